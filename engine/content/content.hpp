@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/content/type.hpp"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace engine {
+
+class Registry;
+
+/// The tables of names in "manifest.yaml".
+struct Manifest {
+    using Files = std::map<std::string, Node, std::less<>>;
+
+    std::string firstScene;
+    Files scenes;
+    Files resources; ///< texts, templates and assets that code asks for by name
+    Files bundles; ///< folders of assets
+    std::vector<std::string> layers{"Default"};
+    std::vector<std::string> tags;
+};
+
+/// The content folder and the assets read from it. Mistakes in the content are logged as errors with their file and
+/// line, and what they concern is left absent.
+class Content {
+public:
+    Content(std::filesystem::path folder, const Registry& types);
+    ~Content();
+
+    const std::filesystem::path& folder() const { return folder_; }
+    const Manifest& manifest() const { return manifest_; }
+    const Registry& types() const { return types_; }
+
+    // These three take a path relative to the content folder, and throw a ContentError that points at the node when
+    // the file is missing, unreadable or outside the folder.
+    std::filesystem::path locate(const Node& path) const;
+    std::string readFile(const Node& path) const;
+    Node readYaml(const Node& path) const;
+
+    /// The shared asset in a file, or in a library: "materials.yaml#wood".
+    template <class T>
+    Ref<T> load(std::string_view path)
+    {
+        return tryLoad(typeOf<T>(), Node::scalar(std::string(path), "code")).template as<T>();
+    }
+
+    /// By its name in the manifest; absent, and silent, when the manifest lacks it.
+    template <class T>
+    Ref<T> resource(std::string_view name)
+    {
+        const auto entry = manifest_.resources.find(name);
+        return entry == manifest_.resources.end() ? nullptr : tryLoad(typeOf<T>(), entry->second).template as<T>();
+    }
+
+    std::optional<std::string> textResource(std::string_view name) const;
+
+    bool hasBundle(std::string_view bundle) const { return manifest_.bundles.contains(bundle); }
+
+    /// The asset in "name.yaml" in the bundle's folder; absent, and silent, when there is no such bundle or file.
+    template <class T>
+    Ref<T> fromBundle(std::string_view bundle, std::string_view name)
+    {
+        return loadFromBundle(typeOf<T>(), bundle, name).template as<T>();
+    }
+
+    template <class T>
+    Ref<T> create()
+    {
+        return static_cast<T&>(create(typeOf<T>()));
+    }
+
+    /// A private copy with the same class and described fields; the assets that those point at stay shared.
+    template <class T>
+    Ref<T> clone(const Ref<T>& original)
+    {
+        return original ? static_cast<T*>(&cloneAsset(*original)) : nullptr;
+    }
+
+    /// Frees every asset that no Ref points at, at the end of the frame.
+    void releaseUnused() { releaseWanted_ = true; }
+    std::size_t assetCount() const { return assets_.size(); }
+
+    /// The asset that a node names or holds in place. Throws a ContentError.
+    Asset& resolve(const TypeInfo& expected, const Node& node);
+
+private:
+    friend class Asset;
+    friend class ContentCheck;
+    friend class Engine;
+    friend class FieldReader;
+    friend class ObjectBuilder;
+
+    void readManifest();
+    Ref<Asset> tryLoad(const TypeInfo& type, const Node& path);
+    Ref<Asset> loadFromBundle(const TypeInfo& type, std::string_view bundle, std::string_view name);
+    Asset& loadShared(const TypeInfo& expected, const Node& path);
+    Asset& build(const TypeInfo& expected, const Node& body, const std::string& sharedAs, std::string name);
+    Asset& create(const TypeInfo& type);
+    Asset& cloneAsset(const Asset& original);
+    /// Parsed once, until unused assets are released.
+    std::shared_ptr<const Node> document(const Node& path);
+    void collect();
+    void freeAssets(bool (*chosen)(const Asset&));
+
+    std::filesystem::path folder_;
+    const Registry& types_;
+    Manifest manifest_;
+    std::vector<std::unique_ptr<Asset>> assets_;
+    std::map<std::string, Asset*> shared_;
+    std::map<std::string, std::shared_ptr<const Node>> documents_;
+    bool releaseWanted_ = false;
+    bool anyDoomed_ = false;
+    bool checking_ = false;
+};
+
+Content& content();
+
+}
