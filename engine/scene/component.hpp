@@ -45,6 +45,9 @@ public:
     void cancelCalls(std::string_view method);
     void cancelCalls();
 
+    /// Posts a sound event on this component's object.
+    void postSound(std::string_view event) const;
+
     /// Once, when the object is first active in the hierarchy, enabled or not. All fields are set by then.
     virtual void onCreate() {}
     virtual void onEnable() {}
