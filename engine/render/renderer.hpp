@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/material.hpp"
+
+namespace engine {
+
+class DrawQueue;
+
+/// Whatever a camera can see. It is hidden while disabled.
+class Renderer : public Component {
+public:
+    Color tint = Color::White; ///< multiplies the materials' colours
+    bool castsShadows = true;
+
+    static void describe(Type<Renderer>& type);
+
+    /// The material that is shared with others, so that a change shows on all of them. An empty slot is drawn plain.
+    Ref<Material> sharedMaterial(int slot = 0) const;
+    /// A slot that does not exist is passed over.
+    void setSharedMaterial(Ref<Material> material, int slot = 0);
+    int slotCount() const { return 1 + static_cast<int>(moreMaterials_.size()); }
+    /// This renderer's own copy of its first material, made when first asked for. Never absent.
+    Ref<Material> material();
+
+    /// Adds what it looks like now to a camera's picture.
+    virtual void submit(DrawQueue& queue) = 0;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    Ref<Material> material_;
+    std::vector<Ref<Material>> moreMaterials_;
+    Ref<Material> ownCopy_;
+};
+
+}
