@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/content/asset.hpp"
+#include "engine/ui/box.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+
+class Typeface;
+
+/// A TrueType or OpenType file of the content. What it lacks is taken from the system's fonts.
+class Font : public Asset {
+public:
+    static void describe(Type<Font>& type);
+
+    Typeface* typeface() const { return typeface_; }
+
+private:
+    void open(const Node& name);
+
+    Typeface* typeface_ = nullptr;
+};
+
+struct TextStyle {
+    Ref<Font> font; ///< absent for the system's sans-serif
+    float size = 24; ///< of the em, in the units of the box
+    Align align = Align::Center;
+    float lineSpacing = 1;
+    bool bold = false;
+    bool wrap = true;
+    /// Follows <color=red>, <color=#rrggbb>, <b>, <i> and their closing tags. Any other is shown as it is written.
+    bool tags = true;
+};
+
+struct GlyphQuad {
+    Box box;
+    Box uv; ///< in the atlas; `uv.min` belongs to `box.min`
+    std::optional<Color> color; ///< from a tag
+};
+
+/// The coverage of all glyphs laid out so far, one byte a pixel. The first row has v = 0.
+struct GlyphAtlas {
+    static constexpr int Size = 2048;
+
+    std::vector<std::uint8_t> pixels; ///< empty until the first glyph
+    int usedRows = 0;
+    int revision = 0; ///< grows with each change of the pixels
+    int generation = 0; ///< grows when the full atlas is emptied, which spoils all quads made before
+};
+
+const GlyphAtlas& glyphAtlas();
+
+/// The room that the UTF-8 text takes, wrapped to the width if the style says so.
+Vec2 measureText(std::string_view text, const TextStyle& style, float width = Infinity);
+
+/// Replaces the quads by those of the text, aligned in the box and free to overflow it. An unwrapped text may be
+/// aligned on an empty box. `pixelsPerUnit` says how finely the glyphs are drawn into the atlas.
+void layOutText(
+    std::string_view text, const TextStyle& style, const Box& box, float pixelsPerUnit, std::vector<GlyphQuad>& quads);
+
+}
