@@ -3,11 +3,13 @@
 #include "engine/content/asset.hpp"
 #include "engine/ui/box.hpp"
 
-#include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Texture;
+}
 
 namespace engine::ui {
 
@@ -33,23 +35,21 @@ struct TextStyle {
     float lineSpacing = 1;
     bool bold = false;
     bool wrap = true;
-    /// Follows <color=red>, <color=#rrggbb>, <b>, <i> and their closing tags. Any other is shown as it is written.
+    /// Follows <color=red>, <color=#rrggbb>, <b> and their closing tags. Any other is shown as it is written.
     bool tags = true;
 };
 
 struct GlyphQuad {
     Box box;
-    Box uv; ///< in the atlas; `uv.min` belongs to `box.min`
+    Box uv; ///< in the atlas, from its top left; `uv.min` belongs to `box.min`
     std::optional<Color> color; ///< from a tag
 };
 
-/// The coverage of all glyphs laid out so far, one byte a pixel. The first row has v = 0.
+/// The glyphs laid out so far: white, with their coverage as alpha.
 struct GlyphAtlas {
     static constexpr int Size = 2048;
 
-    std::vector<std::uint8_t> pixels; ///< empty until the first glyph
-    int usedRows = 0;
-    int revision = 0; ///< grows with each change of the pixels
+    Ref<Texture> texture; ///< absent until the first glyph
     int generation = 0; ///< grows when the full atlas is emptied, which spoils all quads made before
 };
 
