@@ -67,7 +67,7 @@ public:
     void runFrame(double realSeconds);
     bool inFrame() const { return inFrame_; }
 
-    /// Gives a service work in a stage of every frame, after the engine's own.
+    /// Gives a service work in a stage of every frame, before the engine's own.
     void on(Stage stage, std::function<void()> work);
 
     /// Wall-clock seconds spent in each stage since measuring was switched on.

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <set>
 
 namespace engine {
 
+class ContentCheck;
 class Registry;
 
 /// The tables of names in "manifest.yaml".
@@ -21,6 +21,10 @@ struct Manifest {
     Files bundles; ///< folders of assets
     std::vector<std::string> layers{"Default"};
     std::vector<std::string> tags;
+
+    // These throw a ContentError for a name that is not listed.
+    int layer(const Node& name) const;
+    const std::string& tag(const Node& name) const;
 };
 
 /// The content folder and the assets read from it. Mistakes in the content are logged as errors with their file and
@@ -92,12 +96,14 @@ private:
     friend class Engine;
     friend class FieldReader;
     friend class ObjectBuilder;
+    friend struct SceneFiles;
 
     void readManifest();
     Ref<Asset> tryLoad(const TypeInfo& type, const Node& path);
     Ref<Asset> loadFromBundle(const TypeInfo& type, std::string_view bundle, std::string_view name);
     Asset& loadShared(const TypeInfo& expected, const Node& path);
-    Asset& build(const TypeInfo& expected, const Node& body, const std::string& sharedAs, std::string name);
+    Asset& createFor(const TypeInfo& expected, const Node& body);
+    void noteForCheck(Entity& entity, const Node& source);
     Asset& create(const TypeInfo& type);
     Asset& cloneAsset(const Asset& original);
     /// Parsed once, until unused assets are released.
@@ -113,7 +119,7 @@ private:
     std::map<std::string, std::shared_ptr<const Node>> documents_;
     bool releaseWanted_ = false;
     bool anyDoomed_ = false;
-    bool checking_ = false;
+    ContentCheck* check_ = nullptr; ///< while one runs
 };
 
 Content& content();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/app/log.hpp"
+
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -30,6 +32,7 @@ public:
     bool isList() const { return kind_ == Kind::List; }
     bool isMap() const { return kind_ == Kind::Map; }
     bool isQuoted() const { return quoted_; }
+    bool isNumber() const;
 
     const std::string& text() const;
     bool toBool() const;
@@ -67,5 +70,18 @@ private:
     std::string text_;
     std::vector<Node> children_;
 };
+
+/// Logs a ContentError from the step, so that the rest of a file is still read. False when there was one.
+template <class Step>
+bool reportingMistakes(Step&& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const ContentError& error) {
+        writeLog(LogLevel::Error, error.what());
+        return false;
+    }
+}
 
 }

@@ -18,6 +18,8 @@ public:
     void add(const TypeInfo& type);
     /// Null for an unknown name.
     const TypeInfo* find(std::string_view name) const;
+    /// Throws a ContentError unless such a class can be made.
+    const TypeInfo& require(std::string_view name, TypeInfo::Family family, const Node& source) const;
     const std::map<std::string, const TypeInfo*, std::less<>>& all() const { return types_; }
 
 private:

@@ -28,6 +28,7 @@ public:
     Family family() const { return family_; }
     const Steps& steps() const { return steps_; }
     bool isA(const TypeInfo& other) const { return this == &other || (base_ && base_->isA(other)); }
+    bool isAbstract() const { return !construct_; }
 
     /// A fresh entity of this class; null for a record or an abstract class.
     std::unique_ptr<Entity> create() const;
@@ -71,6 +72,8 @@ private:
     };
 
     TypeInfo(const std::type_info& type, Family family);
+
+    const Method* findMethod(std::string_view name, const Argument& argument) const;
 
     void addField(std::string_view name, const ValueType& type, AnyMember member, void* (*locate)(void*, AnyMember));
     void addReadable(std::string_view name, std::function<Value(void*)> read);

@@ -84,6 +84,7 @@ private:
     friend class Scenes;
     friend class Scheduler;
 
+    bool isDoomed() const;
     void create();
     void refresh();
     void dispose();

@@ -221,6 +221,7 @@ private:
         return world_;
     }
 
+    Vec3 scaleAlong(Quat localAxes) const;
     void updateWorld() const;
     void invalidatePose();
     Component& attach(const TypeInfo& type);

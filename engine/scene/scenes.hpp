@@ -55,7 +55,6 @@ private:
     friend class Object;
     friend class ObjectBuilder;
     friend class SceneLoad;
-    friend Ref<Object> findObject(std::string_view path);
 
     static constexpr int PersistentScene = -1;
 
@@ -72,8 +71,8 @@ private:
     void activate(Request& request);
     void destroyRoots(const std::function<bool(int scene)>& chosen);
     void destroyDoomed();
-    void tearDown(Object& object);
-    void tearDown(Component& component);
+    void tearDown(std::span<Object* const> objects);
+    void shutDown();
 
     std::unique_ptr<Object> top_;
     Scene current_;
@@ -97,8 +96,8 @@ Ref<Object> instantiate(
 /// Copies the described fields of a live object; references among the copied objects point at the copies.
 Ref<Object> duplicate(const Ref<Object>& original, const Ref<Object>& parent = nullptr);
 
-/// The first active object of that name, which may be followed by "/child/grandchild".
-Ref<Object> findObject(std::string_view path);
+/// The first object of that name, which may be followed by "/child/grandchild".
+Ref<Object> findObject(std::string_view path, Inactive inactive = Inactive::Skip);
 std::vector<Ref<Object>> findObjectsWithTag(std::string_view tag);
 
 template <class T>

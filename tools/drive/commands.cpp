@@ -1,0 +1,59 @@
+#include "tools/drive/paths.hpp"
+#include "tools/drive/script.hpp"
+
+namespace drive {
+namespace {
+
+constexpr double DefaultPatience = 30; ///< seconds
+
+void compare(Session& session, const Line& line, bool waits)
+{
+    const bool related = line.words.size() > 2 && isRelation(line[1]);
+    const std::string relation = related ? line[1] : "=";
+    const std::string& expected = line[related ? 2 : 1];
+    const std::size_t rest = related ? 3 : 2;
+    if (line.words.size() > rest + (waits ? 1 : 0))
+        throw Failure(fmt::format("unknown relation \"{}\"", line[1]));
+
+    const double patience = waits ? line.number(rest, DefaultPatience) : 0;
+    if (!session.runUntil([&] { return holds(lookUp(line[0]), relation, expected); }, patience))
+        throw Failure(fmt::format("{} is {}", line[0], textOf(lookUp(line[0]))));
+}
+
+void print(Session&, const Line& line)
+{
+    fmt::print("{}: {}\n", line[0], textOf(lookUp(line[0])));
+}
+
+void awaitExit(Session& session, const Line& line)
+{
+    if (!session.runUntil([] { return engine::application().hasExited(); }, line.number(0, DefaultPatience)))
+        throw Failure("the game is still running");
+}
+
+constexpr Command Commands[] = {
+    {"wait", "SECONDS", [](Session& session, const Line& line) { session.run(line.number(0)); }},
+    {"until", "PATH [RELATION] VALUE [SECONDS]",
+        [](Session& session, const Line& line) { compare(session, line, true); }},
+    {"expect", "PATH [RELATION] VALUE", [](Session& session, const Line& line) { compare(session, line, false); }},
+    {"print", "PATH", print},
+    {"error", "TEXT", [](Session& session, const Line& line) { session.announceError(line[0]); }},
+    {"exited", "[SECONDS]", awaitExit}, {"restart", "", [](Session& session, const Line&) { session.boot(); }},
+    {"include", "FILE", [](Session& session, const Line& line) { runScript(session, line.folder / line[0]); }},
+
+    // Input and sound
+
+    // Widgets
+
+    // Drawing
+};
+
+}
+
+const Command* findCommand(std::string_view name)
+{
+    const auto command = std::ranges::find(Commands, name, &Command::name);
+    return command == std::end(Commands) ? nullptr : command;
+}
+
+}

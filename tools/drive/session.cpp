@@ -1,0 +1,145 @@
+#include "tools/drive/session.hpp"
+
+#include "engine/content/content.hpp"
+#include "engine/scene/scenes.hpp"
+#include "tools/drive/paths.hpp"
+
+namespace drive {
+namespace {
+
+/// The date at which every run begins, so that saves are the same from run to run.
+constexpr std::chrono::sys_days FirstDay = std::chrono::year(2020) / 1 / 1;
+
+/// FNV-1a over every pose and the live profile.
+std::uint64_t stateHash()
+{
+    std::uint64_t hash = 0xcbf29ce484222325;
+    const auto mix = [&](const void* bytes, std::size_t size) {
+        for (unsigned char byte : std::span(static_cast<const unsigned char*>(bytes), size))
+            hash = (hash ^ byte) * 0x100000001b3;
+    };
+    engine::scenes().search(engine::Inactive::Include, [&](engine::Object& object) {
+        mix(&object.matrix(), sizeof(engine::Mat4));
+        return false;
+    });
+    const std::string profile = textOf(lookUp("Tarsel_ProfileManager.CurrentProfile"));
+    mix(profile.data(), profile.size());
+    return hash;
+}
+
+}
+
+Session::Session(Options options, engine::Registry types)
+    : options_(std::move(options))
+    , types_(std::move(types))
+{
+    if (options_.dataFolder.empty())
+        options_.dataFolder = scratch_.path();
+}
+
+void Session::boot()
+{
+    tally();
+    engine_.reset();
+    std::filesystem::create_directories(options_.dataFolder);
+
+    engine::Environment environment{options_.contentFolder, options_.dataFolder, options_.seed};
+    environment.now = [this] { return FirstDay + std::chrono::seconds(std::lround(gameSeconds())); };
+    environment.log = [this](engine::LogLevel level, std::string_view message) { onLog(level, message); };
+    engine_ = std::make_unique<engine::Engine>(std::move(environment), types_);
+    engine_->measureStages(options_.stats);
+    engine::scenes().load(options_.scene.empty() ? engine::content().manifest().firstScene : options_.scene);
+    failOnErrors();
+}
+
+void Session::finish()
+{
+    engine_.reset();
+    failOnErrors();
+    if (!announced_.empty())
+        throw Failure(fmt::format("no error said \"{}\"", announced_.front()));
+}
+
+void Session::frame()
+{
+    if (engine::application().hasExited())
+        throw Failure("the game has exited");
+    ++frames_;
+    const double seconds = 1.0 / options_.framesPerSecond;
+    if (options_.stats)
+        meter_.runFrame(*engine_, seconds);
+    else
+        engine_->runFrame(seconds);
+    failOnErrors();
+}
+
+void Session::run(double seconds)
+{
+    runUntil([] { return false; }, seconds);
+}
+
+bool Session::runUntil(const std::function<bool()>& condition, double mostSeconds)
+{
+    for (double left = mostSeconds * options_.framesPerSecond - 1e-3; !condition(); --left) {
+        if (left <= 0)
+            return false;
+        frame();
+    }
+    return true;
+}
+
+void Session::announceError(std::string text)
+{
+    announced_.push_back(std::move(text));
+}
+
+void Session::onLog(engine::LogLevel level, std::string_view message)
+{
+    const auto announcement =
+        std::ranges::find_if(announced_, [&](const std::string& text) { return message.find(text) != message.npos; });
+    if (level != engine::LogLevel::Error)
+        fmt::print(stderr, "{:.2f} s {}: {}\n", gameSeconds(), engine::enumName(level), message);
+    else if (announcement != announced_.end())
+        announced_.erase(announcement);
+    else
+        errors_.emplace_back(message);
+}
+
+void Session::failOnErrors()
+{
+    if (!errors_.empty())
+        throw Failure(fmt::format("an error was logged: {}", fmt::join(std::exchange(errors_, {}), "\n")));
+}
+
+void Session::tally()
+{
+    if (!engine_)
+        return;
+    std::ranges::transform(stageSeconds_, engine_->stageSeconds(), stageSeconds_.begin(), std::plus());
+    for (const std::string& scene : engine::scenes().history()) {
+        if (std::ranges::find(scenesVisited_, scene) == scenesVisited_.end())
+            scenesVisited_.push_back(scene);
+    }
+}
+
+void Session::printStats()
+{
+    tally();
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began_;
+    fmt::print("game_seconds: {:.2f}\nwall_seconds: {:.3f}\n", gameSeconds(), wall.count());
+    fmt::print("frame_ms_p50: {:.4f}\nframe_ms_p99: {:.4f}\nframe_ms_max: {:.4f}\n", meter_.milliseconds(0.5),
+        meter_.milliseconds(0.99), meter_.milliseconds(1));
+    fmt::print("allocations_per_frame_p50: {}\n", meter_.allocations(0.5));
+    fmt::print("peak_rss_mb: {:.1f}\n", tools::peakMemoryMegabytes());
+    fmt::print("scenes_visited: {}\n", fmt::join(scenesVisited_, " "));
+    fmt::print("state_hash: {:016x}\n", stateHash());
+    for (const engine::Stage stage : engine::enumValues<engine::Stage>()) {
+        std::string name;
+        for (const char letter : engine::enumName(stage))
+            name +=
+                std::isupper(letter) ? std::string{'_', static_cast<char>(std::tolower(letter))} : std::string{letter};
+        fmt::print("stage{}_seconds: {:.4f}\n", name, stageSeconds_[static_cast<std::size_t>(stage)]);
+    }
+}
+
+}

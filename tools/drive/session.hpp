@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/app/engine.hpp"
+#include "engine/app/temporary_folder.hpp"
+#include "engine/content/registry.hpp"
+#include "tools/measure.hpp"
+
+namespace drive {
+
+struct Options {
+    std::filesystem::path contentFolder;
+    std::filesystem::path dataFolder; ///< a fresh temporary one when empty
+    std::string scene; ///< the manifest's first when empty
+    std::uint64_t seed = 1;
+    int framesPerSecond = 60;
+    bool render = false;
+    bool stats = false;
+};
+
+/// A line of a script did not hold.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The game on a fixed clock.
+class Session {
+public:
+    Session(Options options, engine::Registry types);
+
+    const Options& options() const { return options_; }
+    double gameSeconds() const { return static_cast<double>(frames_) / options_.framesPerSecond; }
+
+    /// Ends the running game, if any, and starts it on the same data folder.
+    void boot();
+    /// Ends the game. Fails when an error that was announced never came.
+    void finish();
+
+    /// Fails when an error was logged that was not announced, or when the game has exited.
+    void frame();
+    void run(double seconds);
+    /// False when the time runs out first.
+    bool runUntil(const std::function<bool()>& condition, double mostSeconds);
+
+    /// An error with this text in it is to come.
+    void announceError(std::string text);
+    void printStats();
+
+    int scriptDepth = 0;
+
+private:
+    void onLog(engine::LogLevel level, std::string_view message);
+    void failOnErrors();
+    void tally();
+
+    Options options_;
+    engine::Registry types_;
+    engine::TemporaryFolder scratch_;
+    std::vector<std::string> announced_;
+    std::vector<std::string> errors_;
+
+    std::uint64_t frames_ = 0;
+    std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
+    tools::FrameMeter meter_;
+    std::array<double, engine::StageCount> stageSeconds_{};
+    std::vector<std::string> scenesVisited_;
+
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace tools {
+
+/// Runs frames and keeps what each cost.
+class FrameMeter {
+public:
+    void runFrame(engine::Engine& game, double seconds);
+
+    /// The share is 0.5 for the median and 1 for the worst.
+    double milliseconds(double share) const;
+    double allocations(double share) const;
+
+private:
+    std::vector<float> milliseconds_;
+    std::vector<float> allocations_;
+};
+
+double peakMemoryMegabytes();
+
+}
