@@ -38,7 +38,7 @@ public:
     void post(std::string_view event, const Ref<Object>& object = nullptr);
     /// Chooses among the sounds of the events that are posted on this object from now on.
     void setSwitch(std::string_view group, std::string_view setting, const Ref<Object>& object);
-    /// "sx_volume", "mx_volume" and "dx_volume" are the loudness of effects, music and dialogue.
+    /// "sx_volume", "mx_volume" and "dx_volume" are the loudness of effects, music and dialogue, 0 to 100.
     void setParameter(std::string_view name, float value);
     float parameter(std::string_view name) const;
 
@@ -67,7 +67,11 @@ public:
     void mix(std::span<float> samples);
 
 private:
+    friend class SoundListener;
     struct State;
+
+    void setListening(const Ref<Object>& object, bool listening);
+    void update();
 
     std::unique_ptr<State> state_;
 };

@@ -119,9 +119,18 @@ public:
     bool hasPending() const;
 
 private:
+    struct Signal;
     struct State;
 
+    int addController(ControllerKind kind, int motorCount);
     void update();
+    void runMotors();
+    void deliverMotion();
+    bool isMereMove(const Signal& signal) const;
+    bool mustWait(const Signal& signal) const;
+    void deliver(const Signal& signal);
+    void deliverToPointer(const Signal& signal);
+    void markActive(ControllerKind kind);
 
     std::unique_ptr<State> state_;
     std::vector<Controller> controllers_;
