@@ -10,6 +10,9 @@
 // Widgets
 
 // Input and sound
+#include "engine/audio/sound_bank.hpp"
+#include "engine/audio/sound_emitter.hpp"
+#include "engine/input/input_bindings.hpp"
 
 namespace engine {
 
@@ -27,6 +30,7 @@ Registry engineTypes()
     // Widgets
 
     // Input and sound
+    types.add<InputBindings, Sound, SoundBank, SoundEmitter, SoundListener>();
 
     return types;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/voices.hpp"
 #include "engine/content/content.hpp"
+#include "engine/render/camera.hpp"
 
 namespace engine {
 
@@ -37,6 +38,14 @@ struct Audio::State {
         const Switch* set = findSwitch(event.Switch, object);
         const auto chosen = set ? event.Cases.find(set->setting) : event.Cases.end();
         return chosen == event.Cases.end() ? event.Sound : chosen->second;
+    }
+
+    Ref<Object> ears() const
+    {
+        if (!listeners.empty())
+            return listeners.back();
+        const Ref<Camera> camera = Camera::main();
+        return camera ? &camera->object() : nullptr;
     }
 
     bool open(SoundOutput::Kind kind)
@@ -206,9 +215,9 @@ void Audio::setListening(const Ref<Object>& object, bool listening)
 
 void Audio::update()
 {
-    if (SoundOutput* output = state_->voices.output(); output && !state_->listeners.empty()) {
-        const Object& ears = *state_->listeners.back();
-        output->placeListener(ears.position(), ears.rotation());
+    if (SoundOutput* output = state_->voices.output()) {
+        if (const Ref<Object> ears = state_->ears())
+            output->placeListener(ears->position(), ears->rotation());
     }
     state_->voices.update(clock().realDeltaTime());
 }
