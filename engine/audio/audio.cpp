@@ -2,7 +2,6 @@
 
 #include "engine/audio/voices.hpp"
 #include "engine/content/content.hpp"
-#include "engine/render/camera.hpp"
 
 namespace engine {
 
@@ -42,10 +41,7 @@ struct Audio::State {
 
     Ref<Object> ears() const
     {
-        if (!listeners.empty())
-            return listeners.back();
-        const Ref<Camera> camera = Camera::main();
-        return camera ? &camera->object() : nullptr;
+        return listeners.empty() ? nullptr : listeners.back();
     }
 
     bool open(SoundOutput::Kind kind)
@@ -109,7 +105,7 @@ void Audio::post(std::string_view event, const Ref<Object>& object)
         const std::span<const SoundEvent> steps = bank->find(event);
         for (const SoundEvent& step : steps) {
             if (step.Action != SoundEvent::Verb::Play)
-                state_->voices.apply(step, object);
+                state_->voices.apply(*bank, step, object);
             else if (const Ref<Sound> sound = state_->soundOf(step, object))
                 state_->voices.start(*bank, step, sound, object);
         }

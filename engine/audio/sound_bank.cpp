@@ -8,6 +8,7 @@ void SoundEvent::describe(Type<SoundEvent>& type)
     type.field("Action", &SoundEvent::Action);
     type.field("Everywhere", &SoundEvent::Everywhere);
     type.field("Targets", &SoundEvent::Targets);
+    type.field("OwnBank", &SoundEvent::OwnBank);
     type.field("Sound", &SoundEvent::Sound);
     type.field("Switch", &SoundEvent::Switch);
     type.field("Cases", &SoundEvent::Cases);

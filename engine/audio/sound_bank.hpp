@@ -17,6 +17,7 @@ struct SoundEvent {
     bool Everywhere = false;
     /// The events whose sounds are stopped, paused or resumed, where a final * stands for any ending. Empty for all.
     std::vector<std::string> Targets;
+    bool OwnBank = false; ///< only the sounds that this bank began are reached
 
     Ref<engine::Sound> Sound;
     std::string Switch;

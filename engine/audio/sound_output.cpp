@@ -49,15 +49,13 @@ std::unique_ptr<SoundOutput> SoundOutput::open(Kind kind, int sampleRate)
         alcCloseDevice(device);
         return nullptr;
     }
-    return std::make_unique<SoundOutput>(kind, device, context);
+    alcMakeContextCurrent(context);
+    return std::unique_ptr<SoundOutput>(new SoundOutput(kind));
 }
 
-SoundOutput::SoundOutput(Kind kind, ALCdevice* device, ALCcontext* context)
+SoundOutput::SoundOutput(Kind kind)
     : kind_(kind)
-    , device_(device)
-    , context_(context)
 {
-    alcMakeContextCurrent(context_);
     alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED);
 }
 
@@ -66,9 +64,11 @@ SoundOutput::~SoundOutput()
     while (!uses_.empty())
         release(uses_.back().source);
     trim();
+    ALCcontext* context = alcGetCurrentContext();
+    ALCdevice* device = alcGetContextsDevice(context);
     alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context_);
-    alcCloseDevice(device_);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
 }
 
 SoundOutput::Source SoundOutput::prepare(const Ref<Sound>& sound, bool loop, float range)
@@ -138,7 +138,7 @@ void SoundOutput::placeListener(Vec3 position, Quat rotation)
 void SoundOutput::mix(std::span<float> samples)
 {
     if (kind_ == Kind::Loopback)
-        alcRenderSamplesSOFT(device_, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+        alcRenderSamplesSOFT(alcGetContextsDevice(alcGetCurrentContext()), samples.data(), static_cast<ALCsizei>(samples.size() / 2));
 }
 
 /// Only a sound of one channel can be given a place.

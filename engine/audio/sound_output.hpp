@@ -2,12 +2,9 @@
 
 #include "engine/audio/sound_bank.hpp"
 
-struct ALCdevice;
-struct ALCcontext;
-
 namespace engine {
 
-/// The device that sounds are heard through.
+/// The device that sounds are heard through. One at a time: it is OpenAL's current context.
 class SoundOutput {
 public:
     enum class Kind { System, Loopback };
@@ -16,7 +13,6 @@ public:
 
     /// Null when there is no such device.
     static std::unique_ptr<SoundOutput> open(Kind kind, int sampleRate);
-    SoundOutput(Kind kind, ALCdevice* device, ALCcontext* context);
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;
     ~SoundOutput();
@@ -44,11 +40,11 @@ private:
         unsigned buffer;
     };
 
+    explicit SoundOutput(Kind kind);
+
     unsigned bufferOf(const Ref<Sound>& sound, bool mono);
 
     Kind kind_;
-    ALCdevice* device_;
-    ALCcontext* context_;
     std::vector<Buffer> buffers_;
     std::vector<Use> uses_;
 };

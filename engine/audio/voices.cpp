@@ -41,10 +41,10 @@ void Voices::start(const SoundBank& bank, const SoundEvent& event, const Ref<Sou
     follow(voice);
 }
 
-void Voices::apply(const SoundEvent& event, const Ref<Object>& object)
+void Voices::apply(const SoundBank& bank, const SoundEvent& event, const Ref<Object>& object)
 {
     const auto reached
-        = [&](const Voice& voice) { return (event.Everywhere || isOn(voice, object)) && event.targets(voice.name()); };
+        = [&](const Voice& voice) { return (event.Everywhere || isOn(voice, object)) && event.targets(voice.name()) && (!event.OwnBank || voice.bank == &bank); };
     if (event.Action == SoundEvent::Verb::Stop) {
         stop(reached);
         return;

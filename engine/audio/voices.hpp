@@ -28,7 +28,7 @@ public:
 
     void start(const SoundBank& bank, const SoundEvent& event, const Ref<Sound>& sound, const Ref<Object>& object);
     /// Stops, pauses or resumes what the event is aimed at.
-    void apply(const SoundEvent& event, const Ref<Object>& object);
+    void apply(const SoundBank& bank, const SoundEvent& event, const Ref<Object>& object);
     void setSuspended(bool suspended);
     bool suspended() const { return suspended_; }
     /// Follows the objects and the buses, and drops what has ended.

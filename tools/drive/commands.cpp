@@ -1,3 +1,4 @@
+#include "tools/drive/input_commands.hpp"
 #include "tools/drive/paths.hpp"
 #include "tools/drive/script.hpp"
 
@@ -42,6 +43,12 @@ constexpr Command Commands[] = {
     {"include", "FILE", [](Session& session, const Line& line) { runScript(session, line.folder / line[0]); }},
 
     // Input and sound
+    {"press", "ACTION", press},
+    {"hold", "ACTION SECONDS", hold},
+    {"axis", "ACTION VALUE SECONDS", axis},
+    {"key", "NAME", key},
+    {"type", "TEXT", type},
+    {"heard", "EVENT [EVENT] [EVENT] [EVENT]", heard},
 
     // Widgets
 

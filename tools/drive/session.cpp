@@ -1,5 +1,6 @@
 #include "tools/drive/session.hpp"
 
+#include "engine/audio/audio.hpp"
 #include "engine/content/content.hpp"
 #include "engine/scene/scenes.hpp"
 #include "tools/drive/paths.hpp"
@@ -48,6 +49,10 @@ void Session::boot()
     environment.log = [this](engine::LogLevel level, std::string_view message) { onLog(level, message); };
     engine_ = std::make_unique<engine::Engine>(std::move(environment), types_);
     engine_->measureStages(options_.stats);
+    engine::audio().onCall.connect([this](const engine::SoundCall& call) {
+        if (call.kind == engine::SoundCall::Kind::Post && !postedSounds.contains(call.name))
+            postedSounds.emplace(call.name);
+    });
     engine::scenes().load(options_.scene.empty() ? engine::content().manifest().firstScene : options_.scene);
     failOnErrors();
 }

@@ -5,6 +5,8 @@
 #include "engine/content/registry.hpp"
 #include "tools/measure.hpp"
 
+#include <set>
+
 namespace drive {
 
 struct Options {
@@ -47,6 +49,7 @@ public:
     void printStats();
 
     int scriptDepth = 0;
+    std::set<std::string, std::less<>> postedSounds; ///< since they were last asked about
 
 private:
     void onLog(engine::LogLevel level, std::string_view message);

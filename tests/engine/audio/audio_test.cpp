@@ -157,6 +157,10 @@ TEST_F(AudioTest, StopsReachTheirOwnObjectUnlessTheBankSaysEverywhere)
     EXPECT_TRUE(audio().isPlaying("play_hum", here));
     EXPECT_FALSE(audio().isPlaying("play_amb_wind"));
     EXPECT_FALSE(audio().isPlaying("play_theme"));
+    write("files.yaml", "type: SoundBank\nEvents: [{Names: [hush], Action: Stop, OwnBank: true}]");
+    ASSERT_TRUE(audio().loadBank("files"));
+    audio().post("hush", here);
+    EXPECT_TRUE(audio().isPlaying("play_hum"));
     audio().post("stop_here", here);
     EXPECT_FALSE(audio().isPlaying("play_hum"));
 }

@@ -95,7 +95,7 @@ TEST_F(InputTest, MouseTurnsTheViewAsFarAtAnyFrameRate)
 TEST_F(InputTest, PressComesNextFrameWhileTimeStandsStill)
 {
     const Ref<PressCounter> counter = bootWithCounter(144);
-    clock().setScale(0);
+    engine::clock().setScale(0);
     input().feedPress("Use");
     frames();
     EXPECT_EQ(counter->inFrame, 1);

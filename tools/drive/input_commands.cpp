@@ -1,0 +1,75 @@
+#include "tools/drive/input_commands.hpp"
+
+#include "engine/input/input.hpp"
+
+namespace drive {
+namespace {
+
+using engine::input;
+
+const std::string& knownAction(const std::string& name)
+{
+    const std::vector<std::string> names = input().actionNames();
+    if (std::ranges::count(names, name) == 0)
+        throw Failure(fmt::format("unknown action \"{}\"; expected one of {}", name, fmt::join(names, ", ")));
+    return name;
+}
+
+void holdAt(Session& session, const std::string& action, double value, double seconds)
+{
+    input().feedAction(knownAction(action), static_cast<float>(value));
+    session.run(seconds);
+    input().feedAction(action, 0);
+    deliverInput(session);
+}
+
+}
+
+void deliverInput(Session& session)
+{
+    while (input().hasPending() && !engine::application().hasExited())
+        session.frame();
+}
+
+void press(Session& session, const Line& line)
+{
+    input().feedPress(knownAction(line[0]));
+    deliverInput(session);
+}
+
+void hold(Session& session, const Line& line)
+{
+    holdAt(session, line[0], 1, line.number(1));
+}
+
+void axis(Session& session, const Line& line)
+{
+    holdAt(session, line[0], line.number(1), line.number(2));
+}
+
+void key(Session& session, const Line& line)
+{
+    const std::optional<engine::Key> named = engine::enumFromName<engine::Key>(line[0]);
+    if (!named)
+        throw Failure(fmt::format("unknown key \"{}\"", line[0]));
+    input().feedKey(*named, true);
+    input().feedKey(*named, false);
+    deliverInput(session);
+}
+
+void type(Session& session, const Line& line)
+{
+    input().feedText(line[0]);
+    deliverInput(session);
+}
+
+void heard(Session& session, const Line& line)
+{
+    const auto posted = std::exchange(session.postedSounds, {});
+    for (const std::string& event : line.words) {
+        if (!posted.contains(event))
+            throw Failure(fmt::format("\"{}\" was not posted; these were: {}", event, fmt::join(posted, " ")));
+    }
+}
+
+}

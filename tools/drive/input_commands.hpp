@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tools/drive/script.hpp"
+
+namespace drive {
+
+/// Runs frames until the game has seen all that was fed to it.
+void deliverInput(Session& session);
+
+void press(Session& session, const Line& line);
+void hold(Session& session, const Line& line);
+void axis(Session& session, const Line& line);
+void key(Session& session, const Line& line);
+void type(Session& session, const Line& line);
+void heard(Session& session, const Line& line);
+
+}
