@@ -36,7 +36,8 @@ std::filesystem::path userDataFolder(const std::string& program)
 {
     const SdlOwned<char> folder(SDL_GetPrefPath("", program.c_str()), SDL_free);
     if (!folder)
-        throw std::runtime_error(fmt::format("no folder for saved games ({}); name one with --data-dir", SDL_GetError()));
+        throw std::runtime_error(
+            fmt::format("no folder for saved games ({}); name one with --data-dir", SDL_GetError()));
     return folder.get();
 }
 

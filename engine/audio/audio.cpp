@@ -39,10 +39,7 @@ struct Audio::State {
         return chosen == event.Cases.end() ? event.Sound : chosen->second;
     }
 
-    Ref<Object> ears() const
-    {
-        return listeners.empty() ? nullptr : listeners.back();
-    }
+    Ref<Object> ears() const { return listeners.empty() ? nullptr : listeners.back(); }
 
     bool open(SoundOutput::Kind kind)
     {

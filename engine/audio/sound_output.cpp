@@ -42,8 +42,8 @@ std::unique_ptr<SoundOutput> SoundOutput::open(Kind kind, int sampleRate)
     ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!device)
         return nullptr;
-    const ALCint format[]{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-        ALC_FREQUENCY, sampleRate, 0};
+    const ALCint format[]{
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, 0};
     ALCcontext* context = alcCreateContext(device, loopback ? format : nullptr);
     if (!context) {
         alcCloseDevice(device);
@@ -138,7 +138,8 @@ void SoundOutput::placeListener(Vec3 position, Quat rotation)
 void SoundOutput::mix(std::span<float> samples)
 {
     if (kind_ == Kind::Loopback)
-        alcRenderSamplesSOFT(alcGetContextsDevice(alcGetCurrentContext()), samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+        alcRenderSamplesSOFT(
+            alcGetContextsDevice(alcGetCurrentContext()), samples.data(), static_cast<ALCsizei>(samples.size() / 2));
 }
 
 /// Only a sound of one channel can be given a place.

@@ -24,7 +24,7 @@ void Voices::start(const SoundBank& bank, const SoundEvent& event, const Ref<Sou
 {
     // A loop that is posted again is not doubled.
     for (Voice& voice : voices_) {
-        if (event.Loop && voice.event == &event && isOn(voice, object)) {
+        if (event.Loop && voice.event == &event && (event.Everywhere || isOn(voice, object))) {
             voice.paused = false;
             return;
         }
@@ -43,8 +43,11 @@ void Voices::start(const SoundBank& bank, const SoundEvent& event, const Ref<Sou
 
 void Voices::apply(const SoundBank& bank, const SoundEvent& event, const Ref<Object>& object)
 {
-    const auto reached
-        = [&](const Voice& voice) { return (event.Everywhere || isOn(voice, object)) && event.targets(voice.name()) && (!event.OwnBank || voice.bank == &bank); };
+    // An event spares its own sounds, so one piece of music can end all others without starting over.
+    const auto reached = [&](const Voice& voice) {
+        return (event.Everywhere || isOn(voice, object)) && event.targets(voice.name())
+            && voice.name() != event.Names.front() && (!event.OwnBank || voice.bank == &bank);
+    };
     if (event.Action == SoundEvent::Verb::Stop) {
         stop(reached);
         return;

@@ -43,12 +43,8 @@ constexpr Command Commands[] = {
     {"include", "FILE", [](Session& session, const Line& line) { runScript(session, line.folder / line[0]); }},
 
     // Input and sound
-    {"press", "ACTION", press},
-    {"hold", "ACTION SECONDS", hold},
-    {"axis", "ACTION VALUE SECONDS", axis},
-    {"key", "NAME", key},
-    {"type", "TEXT", type},
-    {"heard", "EVENT [EVENT] [EVENT] [EVENT]", heard},
+    {"press", "ACTION", press}, {"hold", "ACTION SECONDS", hold}, {"axis", "ACTION VALUE SECONDS", axis},
+    {"key", "NAME", key}, {"type", "TEXT", type}, {"heard", "EVENT [EVENT] [EVENT] [EVENT]", heard},
 
     // Widgets
 

@@ -124,8 +124,8 @@ TEST_F(InputTest, ListenerHearsPressHoldAndReleaseButNoRest)
     input().feedMouse(MouseControl::WheelDown, 2);
     frames(3);
     EXPECT_THAT(heard,
-        ElementsAre("Use 1 true false", "Use 1 false false", "Use 0 false true", "Side -1 false false",
-            "Back -1 false false"));
+        ElementsAre(
+            "Use 1 true false", "Use 1 false false", "Use 0 false true", "Side -1 false false", "Back -1 false false"));
 }
 
 TEST_F(InputTest, TextAndEditingKeysKeepTheirOrder)
