@@ -1,0 +1,46 @@
+#include "core/profile/profile.hpp"
+
+#include "core/profile/profile_cfg.hpp"
+
+namespace Tarsel::System {
+
+void Tarsel_ProfileCfg::describe(engine::Type<Tarsel_ProfileCfg>& type)
+{
+    fields(type);
+}
+
+void Tarsel_ProfileObject::describe(engine::Type<Tarsel_ProfileObject>& type)
+{
+    fields(type);
+}
+
+void Tarsel_ProfileGlyphs::describe(engine::Type<Tarsel_ProfileGlyphs>& type)
+{
+    fields(type);
+}
+
+void Tarsel_ProfileDoor::describe(engine::Type<Tarsel_ProfileDoor>& type)
+{
+    fields(type);
+}
+
+void Tarsel_Profile::describe(engine::Type<Tarsel_Profile>& type)
+{
+    fields(type);
+}
+
+void ProfileData::describe(engine::Type<ProfileData>& type)
+{
+    fields(type);
+}
+
+void ProfileData::fillSlots()
+{
+    Data.resize(std::max<std::size_t>(Data.size(), SlotCount));
+    for (std::shared_ptr<Tarsel_Profile>& slot : Data) {
+        if (!slot)
+            slot = std::make_shared<Tarsel_Profile>();
+    }
+}
+
+}

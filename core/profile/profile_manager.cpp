@@ -1,0 +1,328 @@
+#include "core/profile/profile_manager.hpp"
+
+#include "core/common.hpp"
+#include "core/instance.hpp"
+#include "core/system/achievements.hpp"
+
+namespace Tarsel::System {
+namespace {
+
+using P = Tarsel_Profile;
+
+constexpr ObjectId Stacking[] = {ObjectId::Sword, ObjectId::OrbHalf1, ObjectId::OrbHalf2, ObjectId::OrbHalf3,
+    ObjectId::HealthString, ObjectId::GasGallon};
+constexpr std::size_t AllNotes = 40;
+constexpr std::size_t AllTexts = 76;
+
+}
+
+void Tarsel_ProfileManager::describe(engine::Type<Tarsel_ProfileManager>& type)
+{
+    type.readable("ProfileSaveData", &Tarsel_ProfileManager::ProfileSaveData);
+    type.readable("CurrentSaveSlot", &Tarsel_ProfileManager::CurrentSaveSlot);
+    type.readable("CurrentProfile", &Tarsel_ProfileManager::CurrentProfile);
+    type.readable("CurrentProfileCfg", &Tarsel_ProfileManager::CurrentProfileCfg);
+
+    // The profile's lists by name, for play scripts.
+    const auto where = []<class Id>(bool (Tarsel_ProfileManager::*test)(Id) const) {
+        return [test](const Tarsel_ProfileManager& manager) {
+            std::vector<Id> ids = engine::enumValues<Id>();
+            std::erase_if(ids, [&](Id id) { return !(manager.*test)(id); });
+            return ids;
+        };
+    };
+    type.readable("Inventory", where(&Tarsel_ProfileManager::IsObjectAtInventory));
+    type.readable("HeldGlyphs", where(&Tarsel_ProfileManager::HasGlyph));
+    type.readable("LockedDoors", where(&Tarsel_ProfileManager::CheckLockedDoor));
+}
+
+void Tarsel_ProfileManager::onCreate()
+{
+    becomePersistentInstance(*this, Duplicate::DestroysItsObject);
+}
+
+template <class Entry, class Id>
+Entry* Tarsel_ProfileManager::entry(StoredList<Entry> Tarsel_Profile::*list, Id id) const
+{
+    return CurrentProfile ? entryAt((*CurrentProfile).*list, id) : nullptr;
+}
+
+template <class T, class Value>
+void Tarsel_ProfileManager::append(StoredList<T> Tarsel_Profile::*list, Value value)
+{
+    if (CurrentProfile)
+        ((*CurrentProfile).*list).emplace_back(value);
+}
+
+template <class T, class Value>
+bool Tarsel_ProfileManager::holds(StoredList<T> Tarsel_Profile::*list, Value value) const
+{
+    return CurrentProfile && contains((*CurrentProfile).*list, value);
+}
+
+bool Tarsel_ProfileManager::holdsAny(std::initializer_list<ObjectId> ids) const
+{
+    return std::ranges::any_of(ids, [this](ObjectId id) { return IsObjectAtInventory(id); });
+}
+
+void Tarsel_ProfileManager::CollectObject(ObjectId id, int count)
+{
+    Tarsel_ProfileObject* object = entry(&P::Objects, id);
+    if (!object)
+        return;
+    object->Collected = true;
+    object->AtInventory = true;
+    object->Count = contains(Stacking, id) ? saturatedSum(object->Count, count) : 1;
+    OnObjectPickup(id);
+}
+
+bool Tarsel_ProfileManager::CollectedObject(ObjectId id) const
+{
+    const Tarsel_ProfileObject* object = entry(&P::Objects, id);
+    return object && object->Collected;
+}
+
+bool Tarsel_ProfileManager::IsObjectAtInventory(ObjectId id) const
+{
+    const Tarsel_ProfileObject* object = entry(&P::Objects, id);
+    return object && object->Collected && object->AtInventory && object->Count > 0;
+}
+
+bool Tarsel_ProfileManager::HasAtLeastOneBookAtInventory() const
+{
+    return holdsAny({ObjectId::Book1, ObjectId::Book2, ObjectId::Book3, ObjectId::Book4});
+}
+
+bool Tarsel_ProfileManager::HasAtLeastOneTotem() const
+{
+    using enum ObjectId;
+    return holdsAny({BurningCrimsonTotem, TellurianTotem, GoldenWombTotem, MoonchildTotem});
+}
+
+bool Tarsel_ProfileManager::HasAtLeastOneSwanPartAtInventory() const
+{
+    return holdsAny({ObjectId::SwanAmuletPart1, ObjectId::SwanAmuletPart2});
+}
+
+bool Tarsel_ProfileManager::UseObject(ObjectId id)
+{
+    if (!IsObjectAtInventory(id))
+        return false;
+    Tarsel_ProfileObject& object = *entry(&P::Objects, id);
+    object.AtInventory = --object.Count > 0;
+    return true;
+}
+
+int Tarsel_ProfileManager::GetObjectCount(ObjectId id) const
+{
+    const Tarsel_ProfileObject* object = entry(&P::Objects, id);
+    return object && (object->Collected || id == ObjectId::HealthString) ? object->Count : 0;
+}
+
+bool Tarsel_ProfileManager::HasAllOrbParts() const
+{
+    return GetObjectCount(ObjectId::OrbHalf1) > 0 && GetObjectCount(ObjectId::OrbHalf2) > 0
+        && GetObjectCount(ObjectId::OrbHalf3) > 0;
+}
+
+void Tarsel_ProfileManager::SetObjectInventory(ObjectId id, bool inInventory)
+{
+    Tarsel_ProfileObject* object = entry(&P::Objects, id);
+    if (!object)
+        return;
+    if (!inInventory || !object->AtInventory)
+        object->Count = inInventory ? 1 : 0;
+    object->AtInventory = inInventory;
+}
+
+void Tarsel_ProfileManager::CollectPage(int id)
+{
+    append(&P::CollectedPages, id);
+    const std::size_t pages = CurrentProfile ? CurrentProfile->CollectedPages.size() : 0;
+    if (pages >= AllNotes)
+        unlockAchievement(Achievement::COLLECT_ALL_NOTES);
+    if (pages >= AllTexts)
+        unlockAchievement(Achievement::COLLECT_ALL_TEXT);
+}
+
+bool Tarsel_ProfileManager::HasGlyph(Glyphs id) const
+{
+    const Tarsel_ProfileGlyphs* glyph = entry(&P::Glyphs, id);
+    return glyph && glyph->Unlocked;
+}
+
+bool Tarsel_ProfileManager::HasAllGlyphs() const
+{
+    using enum Glyphs;
+    return std::ranges::all_of(
+        std::array{Light, Life, Death, Gate, Blood, Sun, Moon}, [this](Glyphs id) { return HasGlyph(id); });
+}
+
+void Tarsel_ProfileManager::CheckPuzzles()
+{
+    constexpr int DollsDone = 4;
+    constexpr std::pair<PuzzleId, Glyphs> Rewards[] = {{PuzzleId::ShelfBooks, Glyphs::Moon},
+        {PuzzleId::PaintingsOnTheWall, Glyphs::Life}, {PuzzleId::LivingDolls, Glyphs::Blood},
+        {PuzzleId::ProjectorDisks, Glyphs::Light}, {PuzzleId::DarknessAndLight, Glyphs::Darkness}};
+
+    for (const auto& [puzzle, glyph] : Rewards) {
+        if (IsPuzzleSolved(puzzle)
+            && (puzzle != PuzzleId::LivingDolls || CurrentProfile->PointingDollState >= DollsDone))
+            UnlockGlyph(glyph);
+    }
+}
+
+bool Tarsel_ProfileManager::CheckLockedDoor(DoorId id) const
+{
+    const Tarsel_ProfileDoor* door = entry(&P::GameDoors, id);
+    return door && door->IsLocked;
+}
+
+void Tarsel_ProfileManager::SaveMusicPlayed(std::string_view music)
+{
+    if (!HasMusicPlayed(music))
+        append(&P::MusicPlayed, music);
+}
+
+void Tarsel_ProfileManager::SetShelfBooksPosition(std::vector<int> pos)
+{
+    if (CurrentProfile)
+        CurrentProfile->ShelfBooksPosition = std::move(pos);
+}
+
+std::optional<std::vector<int>> Tarsel_ProfileManager::GetShelfBooksPosition() const
+{
+    return CurrentProfile ? CurrentProfile->ShelfBooksPosition : std::nullopt;
+}
+
+void Tarsel_ProfileManager::UnlockGlyph(Glyphs id)
+{
+    if (Tarsel_ProfileGlyphs* glyph = entry(&P::Glyphs, id))
+        glyph->Unlocked = true;
+}
+
+void Tarsel_ProfileManager::LockGlyph(Glyphs id)
+{
+    if (Tarsel_ProfileGlyphs* glyph = entry(&P::Glyphs, id))
+        glyph->Unlocked = false;
+}
+
+void Tarsel_ProfileManager::UnlockDoor(DoorId id)
+{
+    if (Tarsel_ProfileDoor* door = entry(&P::GameDoors, id))
+        door->IsLocked = false;
+}
+
+void Tarsel_ProfileManager::LockDoor(DoorId id)
+{
+    if (Tarsel_ProfileDoor* door = entry(&P::GameDoors, id))
+        door->IsLocked = true;
+}
+
+void Tarsel_ProfileManager::SetDoorOpen(DoorId id, bool isOpen)
+{
+    if (Tarsel_ProfileDoor* door = entry(&P::GameDoors, id))
+        door->IsOpen = isOpen;
+}
+
+bool Tarsel_ProfileManager::CollectedPage(int id) const
+{
+    return holds(&P::CollectedPages, id);
+}
+
+void Tarsel_ProfileManager::CollectOrb(int id)
+{
+    append(&P::Orbs, id);
+}
+
+bool Tarsel_ProfileManager::CollectedOrb(int id) const
+{
+    return holds(&P::Orbs, id);
+}
+
+void Tarsel_ProfileManager::CollectHString(int id)
+{
+    append(&P::HStrings, id);
+}
+
+bool Tarsel_ProfileManager::CollectedHString(int id) const
+{
+    return holds(&P::HStrings, id);
+}
+
+void Tarsel_ProfileManager::SolvePuzzle(PuzzleId id)
+{
+    append(&P::SolvedPuzzles, id);
+}
+
+bool Tarsel_ProfileManager::IsPuzzleSolved(PuzzleId id) const
+{
+    return holds(&P::SolvedPuzzles, id);
+}
+
+void Tarsel_ProfileManager::ExecuteEvent(EventId id)
+{
+    append(&P::EventsExcuted, id);
+}
+
+bool Tarsel_ProfileManager::IsEventExcuted(EventId id) const
+{
+    return holds(&P::EventsExcuted, id);
+}
+
+void Tarsel_ProfileManager::VisualizeShot(Shots id)
+{
+    append(&P::CutScenes, static_cast<int>(id));
+}
+
+bool Tarsel_ProfileManager::VisualizedShot(Shots id) const
+{
+    return holds(&P::CutScenes, static_cast<int>(id));
+}
+
+void Tarsel_ProfileManager::CollectCutscene(int id)
+{
+    append(&P::CutScenes, id);
+}
+
+void Tarsel_ProfileManager::VisualizeHiddenImage(int id)
+{
+    append(&P::HiddenImages, id);
+}
+
+bool Tarsel_ProfileManager::VisualizedHiddenImage(int id) const
+{
+    return holds(&P::HiddenImages, id);
+}
+
+void Tarsel_ProfileManager::VisualizeGuide(std::string_view id)
+{
+    append(&P::GuidesAndTips, id);
+}
+
+bool Tarsel_ProfileManager::VisualizedGuide(std::string_view id) const
+{
+    return holds(&P::GuidesAndTips, id);
+}
+
+void Tarsel_ProfileManager::UnlockMisticElement(std::string_view id)
+{
+    append(&P::MisticElementsLocked, id);
+}
+
+bool Tarsel_ProfileManager::MistcElementLocked(std::string_view id) const
+{
+    return holds(&P::MisticElementsLocked, id);
+}
+
+void Tarsel_ProfileManager::ActivateEvent(int id)
+{
+    append(&P::SceneEvents, id);
+}
+
+bool Tarsel_ProfileManager::HasMusicPlayed(std::string_view music) const
+{
+    return holds(&P::MusicPlayed, music);
+}
+
+}
