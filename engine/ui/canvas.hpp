@@ -73,6 +73,16 @@ private:
     bool blocksRays_ = true;
 };
 
+/// What the groups on and above an object come to, up to its canvas.
+struct GroupEffect {
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRays = true;
+
+    void include(const Object& object);
+};
+
+GroupEffect groupEffect(const Object& object);
 /// The nearest canvas on or above the object, live or not.
 Ref<Canvas> canvasOf(const Object& object);
 /// Active and on a live canvas, whatever its alpha.

@@ -12,6 +12,7 @@ struct PointerEvent {
 
 /// A component derives from this as well to hear the interface's events on its object, while it is live. Entering
 /// and leaving are told to all objects above what is hit, the other pointer events to the nearest that listens.
+/// Exit, up and deselect still come after the object was deactivated, so that no highlight is left behind.
 class Listener {
 public:
     virtual void onPointerEnter(const PointerEvent&) {}
@@ -47,24 +48,16 @@ Ref<Object> objectAt(Vec2 screenPoint);
 /// How keys and gamepads work the interface. The events need none: without a live one these defaults hold.
 class EventSystem : public Component {
 public:
-    struct Settings {
-        std::string horizontalAction = "UI-HORIZONTAL";
-        std::string verticalAction = "UI-VERTICAL";
-        std::string submitAction = "UI-ACCEPT";
-        float repeatDelay = 0.4f; ///< real seconds until a held direction repeats
-        float repeatInterval = 0.12f;
-
-        static void describe(Type<Settings>& type);
-    };
+    std::string horizontalAction = "UI-HORIZONTAL";
+    std::string verticalAction = "UI-VERTICAL";
+    std::string submitAction = "UI-ACCEPT";
+    float repeatDelay = 0.4f; ///< real seconds until a held direction repeats
+    float repeatInterval = 0.12f;
 
     static void describe(Type<EventSystem>& type);
 
-    const Settings& settings() const { return settings_; }
-
 private:
     void onEnable() override;
-
-    Settings settings_;
 };
 
 }

@@ -5,7 +5,7 @@
 
 namespace engine::ui {
 
-class Painter;
+class Brush;
 
 /// What is drawn in an object's rectangle: parents first, then children in their order. Disable it to hide it.
 class Graphic : public Component {
@@ -21,7 +21,7 @@ public:
     /// Whether pointers hit it, even where it is transparent.
     bool blocksRays() const { return blocksRays_; }
 
-    virtual void paint(Painter& painter, const Box& box) = 0;
+    virtual void paint(Brush& brush, const Box& box) = 0;
 
 protected:
     explicit Graphic(bool blocksRays)

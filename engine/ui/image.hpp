@@ -28,7 +28,7 @@ public:
     /// Clamped to 0..1.
     void setFill(float fill) { fill_ = clamp01(fill); }
 
-    void paint(Painter& painter, const Box& box) override;
+    void paint(Brush& brush, const Box& box) override;
 
 private:
     Ref<Texture> sprite_;

@@ -23,8 +23,6 @@ public:
 
     /// Takes this frame's keys and typed text.
     void readKeys();
-    /// Before it is drawn: places the caret, and shifts a long line to keep that in view.
-    void showCaret();
 
 private:
     void onEnable() override;
@@ -34,12 +32,16 @@ private:
     void onPointerClick(const PointerEvent&) override { beginEdit(); }
     void onDeselect() override { endEdit(); }
     void endEdit();
+    /// As endEdit, telling no one.
+    void stopEditing();
     void showText();
+    /// Also shifts a long line to keep the caret in view.
+    void placeCaret();
 
     std::string text_;
-    Ref<Text> label_;
+    Ref<Text> label_; ///< with a Rect
     Ref<Graphic> placeholder_; ///< enabled while the line is empty
-    Ref<Graphic> caret_; ///< on a child of the label
+    Ref<Graphic> caret_; ///< with a Rect, on a child of the label
     Calls onEndEdit_;
     std::size_t caretAt_ = 0; ///< in bytes
     bool editing_ = false;

@@ -55,9 +55,9 @@ private:
     void onEnable() override;
     bool takesDrag() const override;
     void onDrag(const PointerEvent& pointer) override;
-    /// The content's box in its parent, and that parent's own.
-    std::pair<Box, Box> boxes() const;
-    void moveBy(Vec2 offset);
+    /// The least and the greatest local position of the content: where it shows its top right, and its bottom left.
+    Box travel() const;
+    void moveTo(Vec2 position);
 
     Ref<Rect> content_;
     Ref<ScrollBar> bar_;

@@ -25,7 +25,7 @@ public:
     TextStyle style() const;
 
     float heightAt(float width);
-    void paint(Painter& painter, const Box& box) override;
+    void paint(Brush& brush, const Box& box) override;
 
 private:
     void changed();
@@ -34,6 +34,7 @@ private:
     Ref<Font> font_;
     float size_ = 24;
     Align align_ = Align::Center;
+    Vec4 padding_; ///< left, top, right, bottom
     float lineSpacing_ = 1;
     bool bold_ = false;
     bool wrap_ = true;

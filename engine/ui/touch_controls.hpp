@@ -12,7 +12,7 @@ public:
     static void describe(Type<TouchButton>& type);
 
 private:
-    void onDisable() override { onPointerUp({}); }
+    void onDisable() override;
     void onPointerDown(const PointerEvent&) override;
     void onPointerUp(const PointerEvent&) override;
 
