@@ -1,3 +1,4 @@
+#include "engine/render/window.hpp"
 #include "tools/drive/input_commands.hpp"
 #include "tools/drive/paths.hpp"
 #include "tools/drive/script.hpp"
@@ -26,6 +27,13 @@ void print(Session&, const Line& line)
     fmt::print("{}: {}\n", line[0], textOf(lookUp(line[0])));
 }
 
+/// Without --render there is no picture, and the line is passed over.
+void screenshot(Session&, const Line& line)
+{
+    if (engine::Engine::current().hasService<engine::Window>() && engine::service<engine::Window>().isOpen())
+        engine::service<engine::Window>().saveScreenshot(line[0]);
+}
+
 void awaitExit(Session& session, const Line& line)
 {
     if (!session.runUntil([] { return engine::application().hasExited(); }, line.number(0, DefaultPatience)))
@@ -49,6 +57,7 @@ constexpr Command Commands[] = {
     // Widgets
 
     // Drawing
+    {"screenshot", "FILE", screenshot},
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/content/content.hpp"
+#include "engine/render/window.hpp"
 #include "engine/scene/scenes.hpp"
 #include "tools/drive/paths.hpp"
 
@@ -49,6 +50,8 @@ void Session::boot()
     environment.log = [this](engine::LogLevel level, std::string_view message) { onLog(level, message); };
     engine_ = std::make_unique<engine::Engine>(std::move(environment), types_);
     engine_->measureStages(options_.stats);
+    if (options_.render)
+        engine::service<engine::Window>().open({.title = "tarsel-drive", .offScreen = true});
     engine::audio().onCall.connect([this](const engine::SoundCall& call) {
         if (call.kind == engine::SoundCall::Kind::Post && !postedSounds.contains(call.name))
             postedSounds.emplace(call.name);
