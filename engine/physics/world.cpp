@@ -166,6 +166,8 @@ Volume* World::volumeOf(const btCollisionObject& object, int part)
     if (object.getUserIndex() == VolumeObject)
         return static_cast<Volume*>(object.getUserPointer());
     const Body& body = *static_cast<const Body*>(object.getUserPointer());
+    if (body.parts.size() == 1)
+        return body.parts[0];
     return part >= 0 && part < std::ssize(body.parts) ? body.parts[part] : nullptr;
 }
 
@@ -365,6 +367,8 @@ void World::place(Volume& volume)
             rebuild(body);
         } else if (differs(body.compound->getChildTransform(volume.part), local)) {
             body.compound->updateChildTransform(volume.part, local);
+            if (body.rigid->getCollisionShape() != body.compound.get())
+                rebuild(body);
             wake(body);
         }
         volume.placed = true;
@@ -412,7 +416,12 @@ void World::rebuild(Body& body)
         const btTransform pose = toBullet(object.position() + rotation * part.shape->center, rotation);
         body.compound->addChildShape(bodyPose.inverse() * pose, part.shape->form.get());
     }
-    rigid.setCollisionShape(body.parts.empty() ? body.nothing.get() : body.compound.get());
+    // A lone collider centred on its body stands for itself, and so can be swept when it is fast.
+    const bool alone =
+        body.parts.size() == 1 && !differs(body.compound->getChildTransform(0), btTransform::getIdentity());
+    rigid.setCollisionShape(body.parts.empty() ? body.nothing.get()
+            : alone                            ? body.parts[0]->shape->form.get()
+                                               : body.compound.get());
 
     const bool simulated = body.isDynamic() && !body.walks();
     if (simulated) {
@@ -508,13 +517,20 @@ void World::step()
             continue;
         }
         btRigidBody& rigid = *body.rigid;
+        const RigidBody& owner = body.owner;
         if (body.acceleration != Vec3()) {
             rigid.activate(true);
-            rigid.applyCentralForce(toBullet(body.acceleration * body.owner.mass_));
-            body.acceleration = {};
+            rigid.applyCentralForce(toBullet(body.acceleration * owner.mass_));
         }
-        rigid.setLinearVelocity(rigid.getLinearVelocity() * std::max(0.0f, 1 - body.owner.Drag * dt));
-        rigid.setAngularVelocity(rigid.getAngularVelocity() * std::max(0.0f, 1 - body.owner.AngularDrag * dt));
+        if (rigid.isActive() && (owner.Drag > 0 || owner.AngularDrag > 0)) {
+            // Drag takes its share after the step's own pull, as if it came last.
+            const Vec3 pull = ((owner.usesGravity_ ? Gravity : Vec3()) + body.acceleration)
+                * fromBullet(rigid.getLinearFactor()) * dt;
+            const float kept = std::max(0.0f, 1 - owner.Drag * dt);
+            rigid.setLinearVelocity(toBullet((fromBullet(rigid.getLinearVelocity()) + pull) * kept - pull));
+            rigid.setAngularVelocity(rigid.getAngularVelocity() * std::max(0.0f, 1 - owner.AngularDrag * dt));
+        }
+        body.acceleration = {};
     }
 
     simulation_->world.stepSimulation(dt, 0, dt);
