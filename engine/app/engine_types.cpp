@@ -6,6 +6,12 @@
 // Animation and timelines
 
 // Drawing
+#include "engine/render/atmosphere.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/post_processing.hpp"
+#include "engine/render/volumetric_light.hpp"
 
 // Widgets
 
@@ -26,6 +32,8 @@ Registry engineTypes()
     // Animation and timelines
 
     // Drawing
+    types.add<Mesh, Texture, Material, ProceduralMaterial, PostProfile>();
+    types.add<Camera, Light, Atmosphere, MeshRenderer, VolumetricLight, PostProcessing, BlurEffect>();
 
     // Widgets
 
