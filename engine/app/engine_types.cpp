@@ -4,6 +4,7 @@
 // Physics and navigation
 
 // Animation and timelines
+#include "engine/animation/animation_clip.hpp"
 
 // Drawing
 
@@ -24,6 +25,7 @@ Registry engineTypes()
     // Physics and navigation
 
     // Animation and timelines
+    types.add<AnimationClip>();
 
     // Drawing
 
