@@ -4,6 +4,7 @@
 // Physics and navigation
 
 // Animation and timelines
+#include "engine/animation/animation_clip.hpp"
 
 // Drawing
 #include "engine/render/atmosphere.hpp"
@@ -30,6 +31,7 @@ Registry engineTypes()
     // Physics and navigation
 
     // Animation and timelines
+    types.add<AnimationClip>();
 
     // Drawing
     types.add<Mesh, Texture, Material, ProceduralMaterial, PostProfile>();
