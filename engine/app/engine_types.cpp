@@ -2,6 +2,9 @@
 #include "engine/content/template.hpp"
 
 // Physics and navigation
+#include "engine/physics/joint.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/physics/physics_settings.hpp"
 
 // Animation and timelines
 #include "engine/animation/animation_clip.hpp"
@@ -29,6 +32,7 @@ Registry engineTypes()
     types.add<Template>();
 
     // Physics and navigation
+    types.add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody, Joint, PhysicsSettings>();
 
     // Animation and timelines
     types.add<AnimationClip>();
