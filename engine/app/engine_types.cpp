@@ -5,6 +5,9 @@
 
 // Animation and timelines
 #include "engine/animation/animation_clip.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/animation/animator_graph.hpp"
+#include "engine/animation/ik.hpp"
 
 // Drawing
 
@@ -25,7 +28,7 @@ Registry engineTypes()
     // Physics and navigation
 
     // Animation and timelines
-    types.add<AnimationClip>();
+    types.add<AnimationClip, Animator, AnimatorGraph, BodyIk, LookAtIk>();
 
     // Drawing
 
