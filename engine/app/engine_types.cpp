@@ -8,6 +8,9 @@
 
 // Animation and timelines
 #include "engine/animation/animation_clip.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/animation/animator_graph.hpp"
+#include "engine/animation/ik.hpp"
 
 // Drawing
 #include "engine/render/atmosphere.hpp"
@@ -35,7 +38,7 @@ Registry engineTypes()
     types.add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody, Joint, PhysicsSettings>();
 
     // Animation and timelines
-    types.add<AnimationClip>();
+    types.add<AnimationClip, Animator, AnimatorGraph, BodyIk, LookAtIk>();
 
     // Drawing
     types.add<Mesh, Texture, Material, ProceduralMaterial, PostProfile>();
