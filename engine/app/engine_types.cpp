@@ -5,6 +5,9 @@
 
 // Animation and timelines
 #include "engine/animation/animation_clip.hpp"
+#include "engine/timeline/camera_rig.hpp"
+#include "engine/timeline/director.hpp"
+#include "engine/timeline/tracks.hpp"
 
 // Drawing
 #include "engine/render/atmosphere.hpp"
@@ -32,6 +35,7 @@ Registry engineTypes()
 
     // Animation and timelines
     types.add<AnimationClip>();
+    types.add<Director, Timeline, ActivationTrack, CameraTrack, CameraRig, VirtualCamera, CameraNoise>();
 
     // Drawing
     types.add<Mesh, Texture, Material, ProceduralMaterial, PostProfile>();
