@@ -7,6 +7,7 @@
 #include "engine/animation/animation_clip.hpp"
 #include "engine/timeline/camera_rig.hpp"
 #include "engine/timeline/director.hpp"
+#include "engine/timeline/lip_sync.hpp"
 #include "engine/timeline/tracks.hpp"
 
 // Drawing
@@ -36,6 +37,7 @@ Registry engineTypes()
     // Animation and timelines
     types.add<AnimationClip>();
     types.add<Director, Timeline, ActivationTrack, CameraTrack, CameraRig, VirtualCamera, CameraNoise>();
+    types.add<LipSync, LipSyncData>();
 
     // Drawing
     types.add<Mesh, Texture, Material, ProceduralMaterial, PostProfile>();
