@@ -183,8 +183,11 @@ void Director::advance()
     const std::shared_ptr<Run> run = run_;
     if (!run || !run->playing)
         return;
-    if (std::exchange(run->atStart, false))
-        return playUntil(*run, 0);
+    if (run->atStart) {
+        playUntil(*run, 0);
+        run->atStart = false;
+        return;
+    }
 
     const double target = run->time + deltaTime();
     if (target < run->duration)
@@ -216,9 +219,7 @@ void Director::playUntil(Run& run, double time)
     for (Run::Row& row : run.rows) {
         weigh(row.inputs, time);
         if (row.mixer) {
-            guarded(this, "a track's onFrame", [&] {
-                row.mixer->onFrame({row.binding, row.inputs, fromStart ? 0 : previous, time});
-            });
+            guarded(this, "a track's onFrame", [&] { row.mixer->onFrame({row.binding, row.inputs, previous, time}); });
             if (!stillOn())
                 return;
         }

@@ -192,6 +192,7 @@ Tracks:
       - {start: 1.5, end: 2, Name: c}
       - {start: 0, end: 0.5, Name: a}
       - {start: 1.01, end: 1.012, Name: b}
+      - {start: 0, end: 0, Name: z}
 )");
     }
 
@@ -218,8 +219,8 @@ TEST_F(DirectorTest, EveryClipPlaysThenPausesAtAnyFrameRateEvenWhenShorterThanAF
         shot->play();
         playOut(shot);
         EXPECT_THAT(journal,
-            ElementsAre("start a", "start b", "start c", "mix Prop", "play a", "pause a", "play b", "pause b", "play c",
-                "pause c", "stop"))
+            ElementsAre("start a", "start z", "start b", "start c", "mix Prop", "play a", "play z", "pause z",
+                "pause a", "play b", "pause b", "play c", "pause c", "stop"))
             << rate << " frames a second";
         EXPECT_NEAR(running().clock().time(), 3, 1.0 / rate + 1e-4);
     }
@@ -230,7 +231,9 @@ TEST_F(DirectorTest, TimelinesComeAfterFrameStepsAndBeforeLateSteps)
     add("Steps: {Stepper: {}}");
     director("log.yaml", ", PlayOnEnable: true");
     frames();
-    EXPECT_THAT(journal, ElementsAre("start a", "start b", "start c", "frame step", "mix Prop", "play a", "late step"));
+    EXPECT_THAT(journal,
+        ElementsAre("start a", "start z", "start b", "start c", "frame step", "mix Prop", "play a", "play z", "pause z",
+            "late step"));
 }
 
 TEST_F(DirectorTest, PausingAndStoppingInsideAClipReportItAndAFreshRunStartsAgain)
@@ -250,8 +253,9 @@ TEST_F(DirectorTest, PausingAndStoppingInsideAClipReportItAndAFreshRunStartsAgai
     shot->play();
     frames();
     EXPECT_THAT(journal,
-        ElementsAre("start a", "start b", "start c", "mix Prop", "play a", "pause a", "play a", "pause a", "stop",
-            "start a", "start b", "start c", "mix Prop", "play a"));
+        ElementsAre("start a", "start z", "start b", "start c", "mix Prop", "play a", "play z", "pause z", "pause a",
+            "play a", "pause a", "stop", "start a", "start z", "start b", "start c", "mix Prop", "play a", "play z",
+            "pause z"));
 }
 
 TEST_F(DirectorTest, EndOfTheTimelineStopsHoldsOrLoops)
