@@ -11,6 +11,10 @@
 #include "engine/animation/animator.hpp"
 #include "engine/animation/animator_graph.hpp"
 #include "engine/animation/ik.hpp"
+#include "engine/timeline/camera_rig.hpp"
+#include "engine/timeline/director.hpp"
+#include "engine/timeline/lip_sync.hpp"
+#include "engine/timeline/tracks.hpp"
 
 // Drawing
 #include "engine/render/atmosphere.hpp"
@@ -39,6 +43,8 @@ Registry engineTypes()
 
     // Animation and timelines
     types.add<AnimationClip, Animator, AnimatorGraph, BodyIk, LookAtIk>();
+    types.add<Director, Timeline, ActivationTrack, CameraTrack, CameraRig, VirtualCamera, CameraNoise>();
+    types.add<LipSync, LipSyncData>();
 
     // Drawing
     types.add<Mesh, Texture, Material, ProceduralMaterial, PostProfile>();
