@@ -55,6 +55,13 @@ void UiTest::pressAction(std::string_view action)
     frames(2);
 }
 
+std::vector<std::string> UiTest::calls(std::string_view path)
+{
+    std::vector<std::string> heard = find<Recorder>(path)->take();
+    std::erase_if(heard, [](const std::string& line) { return !line.starts_with("call"); });
+    return heard;
+}
+
 const DrawList& UiTest::paint()
 {
     DrawList& list = service<DrawList>();

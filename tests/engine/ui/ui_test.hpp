@@ -52,6 +52,9 @@ protected:
     /// A press of an action, and the frames that show it.
     void pressAction(std::string_view action);
 
+    /// The methods that were called by name on the recorder there, without the events that it heard.
+    std::vector<std::string> calls(std::string_view path);
+
     /// What the canvases would paint now.
     const engine::DrawList& paint();
 };

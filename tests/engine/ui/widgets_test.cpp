@@ -49,13 +49,7 @@ Screen:
 )");
     }
 
-    /// The methods called by name, without the events that the screen heard.
-    std::vector<std::string> calls()
-    {
-        std::vector<std::string> heard = find<test::Recorder>("Screen")->take();
-        std::erase_if(heard, [](const std::string& line) { return !line.starts_with("call"); });
-        return heard;
-    }
+    std::vector<std::string> calls() { return UiTest::calls("Screen"); }
 };
 
 TEST_F(WidgetsTest, ButtonShowsItsStateAndCallsItsMethodsWithTheirArguments)
