@@ -25,6 +25,9 @@
 #include "engine/render/volumetric_light.hpp"
 
 // Widgets
+#include "engine/ui/calls.hpp"
+#include "engine/ui/touch_controls.hpp"
+#include "engine/ui/ui.hpp"
 
 // Input and sound
 #include "engine/audio/sound_bank.hpp"
@@ -51,6 +54,10 @@ Registry engineTypes()
     types.add<Camera, Light, Atmosphere, MeshRenderer, VolumetricLight, PostProcessing, BlurEffect>();
 
     // Widgets
+    types.add<ui::Canvas, ui::CanvasScaler, ui::Raycaster, ui::CanvasGroup, ui::Rect, ui::ListLayout, ui::Clip>();
+    types.add<ui::Text, ui::Font, ui::Image, ui::Button, ui::Toggle, ui::ToggleGroup, ui::Slider, ui::InputLine>();
+    types.add<ui::ScrollView, ui::ScrollBar, ui::EventSystem, ui::EventRelay>();
+    types.add<ui::TouchButton, ui::TouchStick, ui::TouchLook, ui::TouchOnly>();
 
     // Input and sound
     types.add<InputBindings, Sound, SoundBank, SoundEmitter, SoundListener>();
