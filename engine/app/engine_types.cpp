@@ -42,7 +42,7 @@ Registry engineTypes()
     types.add<Template>();
 
     // Physics and navigation
-    types.add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody, Joint, PhysicsSettings>();
+    types.add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, RigidBody, Joint, PhysicsSettings>();
 
     // Animation and timelines
     types.add<AnimationClip, Animator, AnimatorGraph, BodyIk, LookAtIk>();
