@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/math/math.hpp"
+
+#include <string>
+#include <vector>
+
+namespace test {
+
+/// A glTF file, its buffer written in place, with one node per mesh. Each mesh is a list of triangle corners.
+std::string gltfFile(const std::vector<std::vector<engine::Vec3>>& meshes, engine::Vec3 firstNodePlace = {});
+
+}

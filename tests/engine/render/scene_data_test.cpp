@@ -1,0 +1,220 @@
+#include "engine/content/content.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/display.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/scenery.hpp"
+#include "tests/engine/render/model_files.hpp"
+#include "tests/support/engine_test.hpp"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class SceneDataTest : public test::EngineTest {
+protected:
+    Ref<Mesh> shape(const std::string& name) { return running().content().load<Mesh>(name); }
+
+    std::string oneError()
+    {
+        const std::vector<std::string> errors = takeErrors();
+        return errors.size() == 1 ? errors.front() : fmt::format("{} errors", errors.size());
+    }
+};
+
+Vec3 faceNormal(const Mesh& mesh, std::size_t triangle)
+{
+    const auto& corners = mesh.triangles();
+    const Vec3 a = mesh.vertices()[corners[triangle]].position;
+    return cross(
+        mesh.vertices()[corners[triangle + 1]].position - a, mesh.vertices()[corners[triangle + 2]].position - a);
+}
+
+TEST_F(SceneDataTest, ShapesFillTheUnitCubeAndFaceTheirNormals)
+{
+    const struct {
+        const char* name;
+        Vec3 size;
+    } shapes[] = {{"cube", Vec3(1)}, {"sphere", Vec3(1)}, {"capsule", {0.5f, 1, 0.5f}}, {"cylinder", Vec3(1)},
+        {"cone", Vec3(1)}, {"pyramid", Vec3(1)}, {"wedge", Vec3(1)}, {"torus", {1, 0.25f, 1}}, {"quad", {1, 1, 0}},
+        {"plane", {1, 0, 1}}};
+    for (const auto& [name, size] : shapes) {
+        SCOPED_TRACE(name);
+        const Ref<Mesh> mesh = shape(name);
+        ASSERT_TRUE(mesh);
+        EXPECT_TRUE(nearlyEqual(mesh->bounds().size(), size))
+            << mesh->bounds().size().x << " " << mesh->bounds().size().y;
+        EXPECT_TRUE(nearlyEqual(mesh->bounds().center(), Vec3(0)));
+        int facingAway = 0;
+        for (std::size_t i = 0; i < mesh->triangles().size(); i += 3) {
+            const Vec3 face = faceNormal(*mesh, i);
+            if (length(face) > 1e-6f && dot(face, mesh->vertices()[mesh->triangles()[i]].normal) <= 0)
+                ++facingAway;
+        }
+        EXPECT_EQ(facingAway, 0);
+    }
+    EXPECT_TRUE(nearlyEqual(shape("quad")->vertices().front().normal, -Forward));
+    EXPECT_TRUE(nearlyEqual(shape("plane")->vertices().front().normal, Up));
+    EXPECT_THAT(oneError(), "0 errors");
+}
+
+TEST_F(SceneDataTest, WrittenVerticesMoveTheBoundsAndTurnTheNormals)
+{
+    write("triangle.yaml", "Vertices: [[0, 0, 0], [0, 1, 0], [1, 0, 0]]\nTriangles: [0, 1, 2]");
+    const Ref<Mesh> mesh = running().content().load<Mesh>("triangle.yaml");
+    ASSERT_TRUE(mesh);
+    EXPECT_TRUE(nearlyEqual(mesh->vertices()[0].normal, -Forward));
+    EXPECT_EQ(mesh->partCount(), 1);
+    EXPECT_EQ(mesh->part(0).size(), 3u);
+
+    mesh->setPositions(std::vector<Vec3>{{0, 0, 0}, {1, 0, 0}, {0, 2, 0}});
+    mesh->recalculateNormals();
+    EXPECT_TRUE(nearlyEqual(mesh->bounds().max, {1, 2, 0}));
+    EXPECT_TRUE(nearlyEqual(mesh->vertices()[2].normal, Forward));
+    EXPECT_THROW(mesh->setPositions(std::vector<Vec3>{{0, 0, 0}}), std::invalid_argument);
+    const std::vector<Vertex> corners(3);
+    EXPECT_THROW(mesh->set(corners, std::vector<int>{0, 1, 3}), std::invalid_argument);
+}
+
+TEST_F(SceneDataTest, AModelFileGivesAPartForEachMeshInItsPlace)
+{
+    // As glTF writes them: its X points left, and fronts turn anticlockwise.
+    write(
+        "two.gltf", test::gltfFile({{{0, 0, 0}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}}}, {0, 0, 5}));
+    const Ref<Mesh> mesh = running().content().load<Mesh>("two.gltf");
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->partCount(), 2);
+    EXPECT_TRUE(nearlyEqual(mesh->vertices()[1].position, {1, 0, 5}));
+    EXPECT_GT(dot(faceNormal(*mesh, 0), -Forward), 0);
+}
+
+TEST_F(SceneDataTest, AMissingOrDamagedFileIsAnErrorThatNamesIt)
+{
+    write("broken.gltf",
+        "{\"asset\": {\"version\": \"2.0\"}, \"nodes\": [{\"mesh\": 3}], \"scenes\": [{\"nodes\": [0]}]}");
+    write("cut.gltf", test::gltfFile({{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}}).substr(0, 120));
+    write("broken.png", "\x89PNG\r\n\x1a\n not really");
+    write("triangle.yaml", "Vertices: [[0, 0, 0], [0, 1, 0], [1, 0, 0]]\nTriangles: [0, 1, 7]");
+    const struct {
+        std::string file;
+        bool picture;
+    } cases[] = {{"broken.gltf", false}, {"cut.gltf", false}, {"absent.glb", false}, {"triangle.yaml", false},
+        {"broken.png", true}, {"absent.png", true}, {"cube.yaml", false}};
+    for (const auto& [file, picture] : cases) {
+        SCOPED_TRACE(file);
+        const bool loaded = picture ? bool(running().content().load<Texture>(file)) : bool(shape(file));
+        EXPECT_FALSE(loaded);
+        EXPECT_THAT(oneError(), HasSubstr(file));
+    }
+}
+
+TEST_F(SceneDataTest, APaintedTextureCoversWhatItsFiguresCover)
+{
+    write("dot.yaml",
+        "Size: [20, 10]\nBackground: black\nFigures: [{Shape: Disc, Color: red, Center: [0.25, 0.5], "
+        "Radius: 0.3}, {Shape: Box, Color: [0, 0, 1, 0.5], Center: [0.75, 0.5], Size: [0.2, 0.2]}]");
+    const Ref<Texture> texture = running().content().load<Texture>("dot.yaml");
+    ASSERT_TRUE(texture);
+    ASSERT_EQ(texture->pixels().size(), 200u);
+    const auto at = [&](int x, int y) { return texture->pixels()[static_cast<std::size_t>(y) * 20 + x]; };
+    EXPECT_EQ(at(5, 5), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(at(0, 0), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(at(15, 5), (Pixel{0, 0, 128, 255}));
+
+    texture->write(18, 8, 2, std::vector<Pixel>(4, Pixel{1, 2, 3, 4}));
+    EXPECT_EQ(at(19, 9), (Pixel{1, 2, 3, 4}));
+    EXPECT_THROW(texture->write(19, 8, 2, std::vector<Pixel>(4)), std::out_of_range);
+}
+
+TEST_F(SceneDataTest, MaterialsKeepNamedPropertiesAndKeywords)
+{
+    write("glow.yaml",
+        "Color: red\nColors: {_EmissionColor: [0, 1, 0]}\nFloats: {_DissolveAmount: 0.25}\n"
+        "Vectors: {_LightDir: [0, 0, 1, 0]}\nKeywords: [_EMISSION]");
+    const Ref<Material> material = running().content().load<Material>("glow.yaml");
+    ASSERT_TRUE(material);
+    EXPECT_TRUE(material->hasProperty("_Color"));
+    EXPECT_TRUE(material->hasProperty("_EmissionColor"));
+    EXPECT_TRUE(material->hasProperty("_DissolveAmount"));
+    EXPECT_FALSE(material->hasProperty("_LightPos"));
+    EXPECT_EQ(material->getColor("_Color"), Color(1, 0, 0));
+    EXPECT_EQ(material->getFloat("_DissolveAmount"), 0.25f);
+    EXPECT_EQ(material->getFloat("Range", 7), 7);
+    EXPECT_EQ(material->getVector("_LightDir"), Vec4(0, 0, 1, 0));
+    EXPECT_TRUE(material->hasKeyword("_EMISSION"));
+
+    material->setVector("_LightPos", Vec3(1, 2, 3));
+    material->setColor("_Color", Color::White);
+    material->setKeyword("_EMISSION", false);
+    EXPECT_TRUE(material->hasProperty("_LightPos"));
+    EXPECT_EQ(material->color, Color::White);
+    EXPECT_FALSE(material->hasKeyword("_EMISSION"));
+    scenery().setGlobalKeyword("DISTORT_OFF", true);
+    EXPECT_TRUE(material->hasKeyword("DISTORT_OFF"));
+}
+
+TEST_F(SceneDataTest, ARenderersOwnMaterialLeavesTheSharedOneAlone)
+{
+    write("wood.yaml", "Color: \"#806040\"");
+    add("A: {MeshRenderer: {Mesh: cube, Material: wood.yaml}}");
+    add("B: {MeshRenderer: {Mesh: cube, Material: wood.yaml}}");
+    const Ref<MeshRenderer> a = find<MeshRenderer>("A");
+    const Ref<MeshRenderer> b = find<MeshRenderer>("B");
+    ASSERT_EQ(a->sharedMaterial(), b->sharedMaterial());
+
+    a->material()->setFloat("_DissolveAmount", 1);
+    EXPECT_EQ(a->material(), a->sharedMaterial());
+    EXPECT_FALSE(b->sharedMaterial()->hasProperty("_DissolveAmount"));
+    b->sharedMaterial()->color = Color::Black;
+    EXPECT_EQ(running().content().load<Material>("wood.yaml")->color, Color::Black);
+    EXPECT_NE(a->material()->color, Color::Black);
+
+    a->ownMesh()->setPositions(std::vector<Vec3>(a->mesh->vertices().size()));
+    EXPECT_EQ(b->mesh->bounds().size(), Vec3(1));
+}
+
+TEST_F(SceneDataTest, CamerasTurnTheViewportIntoTheWorldAndBack)
+{
+    write("manifest.yaml", "tags: [MainCamera]");
+    add("Side: {position: [5, 0, 0], Camera: {Clear: DepthOnly}}");
+    add("Eye: {position: [0, 2, -10], rotation: [0, 90, 0], tag: MainCamera, Camera: {FieldOfView: 90}}");
+    add("Map: {Camera: {Orthographic: true, OrthographicSize: 4}}");
+    const Ref<Camera> eye = find<Camera>("Eye");
+    EXPECT_EQ(Camera::main(), eye);
+    EXPECT_NEAR(eye->aspect(), 1280.0f / 720.0f, 1e-4f);
+
+    EXPECT_TRUE(nearlyEqual(eye->viewportToWorld({0.5f, 0.5f, 3}), {3, 2, -10}));
+    // At a distance of 1, a 90 degree view is 2 high.
+    EXPECT_TRUE(nearlyEqual(eye->viewportToWorld({0.5f, 1, 1}), {1, 3, -10}));
+    const Vec3 point{4, 1, -11};
+    EXPECT_TRUE(nearlyEqual(eye->viewportToWorld(eye->worldToViewport(point)), point));
+    const Vec4 clip = eye->projectionMatrix() * eye->viewMatrix() * Vec4(point, 1);
+    const Vec3 viewport = eye->worldToViewport(point);
+    EXPECT_NEAR(clip.x / clip.w * 0.5f + 0.5f, viewport.x, 1e-4f);
+    EXPECT_NEAR(clip.y / clip.w * 0.5f + 0.5f, viewport.y, 1e-4f);
+
+    const Ref<Camera> map = find<Camera>("Map");
+    EXPECT_TRUE(nearlyEqual(map->viewportToWorld({1, 1, 2}), {4 * map->aspect(), 4, 2}));
+    eye->setEnabled(false);
+    EXPECT_EQ(Camera::main(), map);
+    display().setResolution({800, 800}, false);
+    EXPECT_EQ(map->aspect(), 1);
+}
+
+TEST_F(SceneDataTest, LightsAndOneFrameDrawingsAreListed)
+{
+    add("Lamp: {Light: {Kind: Spot, SpotAngle: 40, Range: 6, Shadows: Soft}}");
+    EXPECT_EQ(scenery().lights.size(), 1u);
+    find("Lamp")->setActive(false);
+    EXPECT_EQ(scenery().lights.size(), 0u);
+
+    scenery().drawLine({}, Up, Color::White);
+    frames();
+    EXPECT_EQ(scenery().sketch().lines.size(), 1u);
+    frames();
+    EXPECT_TRUE(scenery().sketch().lines.empty());
+}
+
+}
