@@ -45,7 +45,7 @@ Registry engineTypes()
     types.add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody, Joint, PhysicsSettings>();
 
     // Animation and timelines
-    types.add<AnimationClip, Animator, AnimatorGraph, BodyIk, LookAtIk>();
+    types.add<AnimationClip, Animator, AnimatorGraph, BodyIk, GroundAligner, LookAtIk>();
     types.add<Director, Timeline, ActivationTrack, CameraTrack, CameraRig, VirtualCamera, CameraNoise>();
     types.add<LipSync, LipSyncData>();
 
