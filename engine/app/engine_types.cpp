@@ -47,7 +47,7 @@ Registry engineTypes()
     types.add<NavSurface, NavAgent>();
 
     // Animation and timelines
-    types.add<AnimationClip, Animator, AnimatorGraph, BodyIk, LookAtIk>();
+    types.add<AnimationClip, Animator, AnimatorGraph, BodyIk, GroundAligner, LookAtIk>();
     types.add<Director, Timeline, ActivationTrack, CameraTrack, CameraRig, VirtualCamera, CameraNoise>();
     types.add<LipSync, LipSyncData>();
 
