@@ -117,9 +117,8 @@ struct CallBehaviour : ClipBehaviour {
     }
 };
 
-class CallClip : public TimelineClip {
+class CallClip : public TemplateClip<CallBehaviour> {
 public:
-    CallBehaviour Template;
     Exposed<engine::Component> Target;
 
     static void describe(Type<CallClip>& type)
@@ -129,11 +128,10 @@ public:
         type.field("Target", &CallClip::Target);
     }
 
-    std::unique_ptr<ClipBehaviour> createBehaviour(Director& director) const override
+private:
+    void prepare(CallBehaviour& behaviour, Director& director) const override
     {
-        auto behaviour = std::make_unique<CallBehaviour>(Template);
-        behaviour->Target = director.resolve(Target);
-        return behaviour;
+        behaviour.Target = director.resolve(Target);
     }
 };
 
