@@ -46,7 +46,8 @@ Registry engineTypes()
 
     // Animation and timelines
     types.add<AnimationClip, Animator, AnimatorGraph, BodyIk, LookAtIk>();
-    types.add<Director, Timeline, ActivationTrack, CameraTrack, CameraRig, VirtualCamera, CameraNoise>();
+    types
+        .add<Director, Timeline, ActivationTrack, AnimationTrack, CameraTrack, CameraRig, VirtualCamera, CameraNoise>();
     types.add<LipSync, LipSyncData>();
 
     // Drawing
