@@ -48,7 +48,8 @@ Registry engineTypes()
 
     // Animation and timelines
     types.add<AnimationClip, Animator, AnimatorGraph, BodyIk, GroundAligner, LookAtIk>();
-    types.add<Director, Timeline, ActivationTrack, CameraTrack, CameraRig, VirtualCamera, CameraNoise>();
+    types.add<Director, Timeline, ActivationTrack, AnimationTrack, CameraTrack>();
+    types.add<CameraRig, VirtualCamera, CameraNoise>();
     types.add<LipSync, LipSyncData>();
 
     // Drawing
