@@ -1,6 +1,7 @@
 #include "tools/drive/input_commands.hpp"
 #include "tools/drive/paths.hpp"
 #include "tools/drive/script.hpp"
+#include "tools/drive/widget_commands.hpp"
 
 namespace drive {
 namespace {
@@ -47,6 +48,7 @@ constexpr Command Commands[] = {
     {"key", "NAME", key}, {"type", "TEXT", type}, {"heard", "EVENT [EVENT] [EVENT] [EVENT]", heard},
 
     // Widgets
+    {"click", "OBJECT", click},
 
     // Drawing
 };
