@@ -72,6 +72,12 @@ void EventSystem::describe(Type<EventSystem>& type)
     type.field("RepeatInterval", &EventSystem::repeatInterval);
     type.readable("Selected", [](EventSystem&) { return selected() ? selected()->name() : "none"; });
     type.readable("MonitorShown", [](EventSystem&) { return performanceMonitor().isShown(); });
+    type.method("ToggleMonitor", &EventSystem::toggleMonitor);
+}
+
+void EventSystem::toggleMonitor()
+{
+    performanceMonitor().toggle();
 }
 
 void EventSystem::onEnable()

@@ -56,6 +56,9 @@ public:
 
     static void describe(Type<EventSystem>& type);
 
+    /// Shows or hides the performance monitor; for a screen's button.
+    void toggleMonitor();
+
 private:
     void onEnable() override;
 };
