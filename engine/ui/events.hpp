@@ -53,6 +53,9 @@ public:
     std::string submitAction = "UI-ACCEPT";
     float repeatDelay = 0.4f; ///< real seconds until a held direction repeats
     float repeatInterval = 0.12f;
+    /// The mouse is captured for the view while no shown screen offers a widget to use, as in play, and free in a
+    /// menu.
+    bool captureMouse = false;
 
     static void describe(Type<EventSystem>& type);
 
