@@ -2,9 +2,19 @@
 #include "engine/content/template.hpp"
 
 // Physics and navigation
+#include "engine/physics/joint.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/physics/physics_settings.hpp"
 
 // Animation and timelines
 #include "engine/animation/animation_clip.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/animation/animator_graph.hpp"
+#include "engine/animation/ik.hpp"
+#include "engine/timeline/camera_rig.hpp"
+#include "engine/timeline/director.hpp"
+#include "engine/timeline/lip_sync.hpp"
+#include "engine/timeline/tracks.hpp"
 
 // Drawing
 #include "engine/render/atmosphere.hpp"
@@ -32,9 +42,12 @@ Registry engineTypes()
     types.add<Template>();
 
     // Physics and navigation
+    types.add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, RigidBody, Joint, PhysicsSettings>();
 
     // Animation and timelines
-    types.add<AnimationClip>();
+    types.add<AnimationClip, Animator, AnimatorGraph, BodyIk, LookAtIk>();
+    types.add<Director, Timeline, ActivationTrack, CameraTrack, CameraRig, VirtualCamera, CameraNoise>();
+    types.add<LipSync, LipSyncData>();
 
     // Drawing
     types.add<Mesh, Texture, Material, ProceduralMaterial, PostProfile>();

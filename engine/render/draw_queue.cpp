@@ -36,17 +36,17 @@ void DrawQueue::add(const Mesh& mesh, const Mat4& matrix, const Renderer& render
     }
     for (int part = 0; part < mesh.partCount(); ++part) {
         const Ref<Material> material = renderer.sharedMaterial(std::min(part, renderer.slotCount() - 1));
-        add(mesh, part, matrix, material.get(), renderer.tint, renderer.castsShadows);
+        add(mesh, part, matrix, material.get(), renderer.tint, renderer.object().layer(), renderer.castsShadows);
     }
 }
 
-void DrawQueue::add(
-    const Mesh& mesh, int part, const Mat4& matrix, const Material* material, Color tint, bool castsShadows)
+void DrawQueue::add(const Mesh& mesh, int part, const Mat4& matrix, const Material* material, Color tint, int layer,
+    bool castsShadows, Look look)
 {
     if (mesh.part(part).empty())
         return;
     const Vec3 centre = Vec3(matrix * Vec4(mesh.bounds().center(), 1));
-    draws_.push_back({&mesh, part, matrix, material, tint, castsShadows, distance(centre, eye_)});
+    draws_.push_back({&mesh, part, matrix, material, tint, castsShadows, layer, look, distance(centre, eye_)});
 }
 
 }

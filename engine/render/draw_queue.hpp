@@ -5,9 +5,24 @@
 
 namespace engine {
 
+/// How a draw differs from a plain surface of its material.
+struct DrawLook {
+    enum class Kind {
+        Surface,
+        Glyphs, ///< writing: see-through, and unlit unless its material is lit
+        Dots, ///< sprites: without a material, soft glowing dots
+        Beam, ///< light in the air: glows, fading where it is seen edge-on
+    };
+
+    Kind kind = Kind::Surface;
+    const Texture* texture = nullptr; ///< in place of the material's
+};
+
 /// What one camera is to draw in one picture, gathered from the renderers. What lies outside its view is left out.
 class DrawQueue {
 public:
+    using Look = DrawLook;
+
     struct Draw {
         const Mesh* mesh = nullptr;
         int part = 0;
@@ -15,6 +30,8 @@ public:
         const Material* material = nullptr; ///< plain when absent
         Color tint = Color::White;
         bool castsShadows = true;
+        int layer = 0;
+        Look look;
         float distance = 0; ///< from the eye, which orders what is see-through
     };
 
@@ -31,8 +48,8 @@ public:
 
     /// Each part of the mesh, with the renderer's material for it.
     void add(const Mesh& mesh, const Mat4& matrix, const Renderer& renderer);
-    void add(const Mesh& mesh, int part, const Mat4& matrix, const Material* material, Color tint,
-        bool castsShadows = false);
+    void add(const Mesh& mesh, int part, const Mat4& matrix, const Material* material, Color tint, int layer,
+        bool castsShadows = false, Look look = {});
 
     const std::vector<Draw>& draws() const { return draws_; }
     /// Those left out since the queue was made.

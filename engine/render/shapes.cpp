@@ -214,6 +214,32 @@ void MeshData::addQuad(const std::array<Vec3, 4>& corners, Vec3 normal, const st
     triangles.insert(triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
+MeshData glowShape(bool halo)
+{
+    if (halo) {
+        MeshData data = sphere();
+        for (Vertex& vertex : data.vertices) {
+            vertex.position *= 2.0f;
+            vertex.color = Color::White.withAlpha(0.6f);
+        }
+        return data;
+    }
+    constexpr int Rows = 6;
+    MeshData data;
+    for (int row = 0; row <= Rows; ++row) {
+        const float along = static_cast<float>(row) / Rows;
+        for (int column = 0; column <= RoundSegments; ++column) {
+            const float turn = 2 * Pi * static_cast<float>(column) / RoundSegments;
+            const Vec3 out{std::cos(turn), std::sin(turn), 0};
+            const float fade = (1 - along) * (1 - along);
+            data.vertices.push_back(
+                {out * along + Vec3(0, 0, along), normalized(out - Vec3(0, 0, 1)), {}, Color::White.withAlpha(fade)});
+        }
+    }
+    joinGrid(data, 0, RoundSegments, Rows);
+    return data;
+}
+
 std::optional<MeshData> shape(std::string_view name)
 {
     static const std::map<std::string_view, MeshData (*)()> Shapes{{"cube", cube}, {"sphere", sphere},

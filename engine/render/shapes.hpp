@@ -16,6 +16,10 @@ struct MeshData {
     void addQuad(const std::array<Vec3, 4>& corners, Vec3 normal, const std::array<Vec2, 4>& uvs);
 };
 
+/// A beam of light: a cone from its tip at the origin to a base of radius 1 at z = 1, open there, or (`halo`) a
+/// sphere of radius 1. Its vertex colours fade from white at the tip, or the centre, to clear.
+MeshData glowShape(bool halo);
+
 /// One of the shapes that content names, such as "cube"; none for another name.
 std::optional<MeshData> shape(std::string_view name);
 

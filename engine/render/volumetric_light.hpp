@@ -18,6 +18,9 @@ public:
 private:
     void onEnable() override;
     void onDisable() override;
+
+    mutable Mesh cone_; ///< of the beam, made when first drawn
+    mutable Mesh halo_;
 };
 
 }

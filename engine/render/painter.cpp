@@ -1,0 +1,751 @@
+#include "engine/render/painter.hpp"
+
+#include "engine/render/atmosphere.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/display.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/gpu.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/post_processing.hpp"
+#include "engine/render/scenery.hpp"
+#include "engine/render/shaders.hpp"
+#include "engine/render/volumetric_light.hpp"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace engine {
+
+namespace {
+
+constexpr std::array MostLightsAtLevel{2, 3, 4, 6, 8, 8};
+/// From this quality level on, a second light casts shadows.
+constexpr int SecondShadowLevel = 3;
+constexpr std::array ShadowMapSizes{512, 1024, 2048, 4096};
+constexpr int DotSize = 32;
+
+/// Takes the place of a shadow map that is not in use: all light passes.
+const Mat4 NoShadow = glm::translate(Mat4(1), Vec3(0, 0, -10));
+/// From -1..1 to 0..1.
+const Mat4 ToMapSpace = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
+
+GLuint compileStage(GLenum stage, const char* source)
+{
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        std::array<char, 2048> log{};
+        glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+        throw std::runtime_error(fmt::format("the graphics driver cannot compile a shader: {}", log.data()));
+    }
+    return shader;
+}
+
+GLuint makeTexture(int width, int height, GLenum format, GLenum layout, GLenum type, GLint filter)
+{
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, layout, type, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
+}
+
+GLuint framebufferWith(GLuint color, GLuint depth)
+{
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (color)
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    if (depth)
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+    const GLenum none = GL_NONE;
+    if (!color)
+        glDrawBuffers(1, &none);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("the graphics driver cannot draw into a texture");
+    return framebuffer;
+}
+
+void uniform(GLint place, Color color)
+{
+    glUniform4f(place, color.r, color.g, color.b, color.a);
+}
+
+void uniform(GLint place, Vec3 vector)
+{
+    glUniform3f(place, vector.x, vector.y, vector.z);
+}
+
+void uniform(GLint place, const Mat4& matrix)
+{
+    glUniformMatrix4fv(place, 1, GL_FALSE, glm::value_ptr(matrix));
+}
+
+/// How much a light matters to a place: the brightest, nearest lights win.
+float importance(const Light& light, Vec3 place, float radius)
+{
+    if (light.kind == Light::Kind::Directional)
+        return 1000 * light.intensity;
+    const float reach = distance(light.object().position(), place) - radius;
+    return reach >= light.range ? 0 : light.intensity * (1 - std::max(reach, 0.0f) / light.range);
+}
+
+bool isSeeThrough(const DrawQueue::Draw& draw)
+{
+    using Kind = DrawQueue::Look::Kind;
+    if (draw.look.kind != Kind::Surface)
+        return true;
+    return draw.material && (draw.material->blend != Material::Blend::Opaque || draw.material->revealed);
+}
+
+Material::Blend blendOf(const DrawQueue::Draw& draw)
+{
+    using Kind = DrawQueue::Look::Kind;
+    if (draw.look.kind == Kind::Beam || (draw.look.kind == Kind::Dots && !draw.material))
+        return Material::Blend::Additive;
+    const Material::Blend blend = draw.material ? draw.material->blend : Material::Blend::Opaque;
+    if (draw.look.kind != Kind::Surface || (draw.material && draw.material->revealed))
+        return blend == Material::Blend::Opaque ? Material::Blend::Alpha : blend;
+    return blend;
+}
+
+void setBlend(Material::Blend blend)
+{
+    switch (blend) {
+    case Material::Blend::Opaque:
+        glDisable(GL_BLEND);
+        return;
+    case Material::Blend::Alpha:
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        return;
+    case Material::Blend::Additive:
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        return;
+    }
+}
+
+}
+
+int Painter::Program::at(const std::string& name)
+{
+    const auto found = places.find(name);
+    if (found != places.end())
+        return found->second;
+    return places[name] = glGetUniformLocation(id, name.c_str());
+}
+
+Painter::Program Painter::compile(const char* vertex, const char* fragment)
+{
+    const GLuint vertexShader = compileStage(GL_VERTEX_SHADER, vertex);
+    const GLuint fragmentShader = compileStage(GL_FRAGMENT_SHADER, fragment);
+    Program program{glCreateProgram()};
+    glAttachShader(program.id, vertexShader);
+    glAttachShader(program.id, fragmentShader);
+    glLinkProgram(program.id);
+    glDeleteShader(vertexShader);
+    glDeleteShader(fragmentShader);
+    GLint linked = 0;
+    glGetProgramiv(program.id, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 2048> log{};
+        glGetProgramInfoLog(program.id, log.size(), nullptr, log.data());
+        throw std::runtime_error(fmt::format("the graphics driver cannot link a shader: {}", log.data()));
+    }
+    return program;
+}
+
+Painter::Painter()
+    : surface_(compile(shaders::SurfaceVertex, shaders::SurfaceFragment))
+    , depth_(compile(shaders::DepthVertex, shaders::DepthFragment))
+    , line_(compile(shaders::LineVertex, shaders::LineFragment))
+    , flat_(compile(shaders::FlatVertex, shaders::FlatFragment))
+    , blur_(compile(shaders::ScreenVertex, shaders::BlurFragment))
+    , finish_(compile(shaders::ScreenVertex, shaders::FinishFragment))
+{
+    Gpu::contextAlive = true;
+
+    const Pixel white{255, 255, 255, 255};
+    white_ = makeTexture(1, 1, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_NEAREST);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+
+    std::vector<Pixel> dot(DotSize * DotSize);
+    for (int y = 0; y < DotSize; ++y) {
+        for (int x = 0; x < DotSize; ++x) {
+            const float reach = length(Vec2(x + 0.5f, y + 0.5f) / float{DotSize} * 2.0f - 1.0f);
+            const float glow = std::pow(clamp01(1 - reach), 2.0f);
+            dot[y * DotSize + x] = {255, 255, 255, static_cast<std::uint8_t>(std::lround(glow * 255))};
+        }
+    }
+    dot_ = makeTexture(DotSize, DotSize, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, DotSize, DotSize, GL_RGBA, GL_UNSIGNED_BYTE, dot.data());
+
+    glGenVertexArrays(1, &screenArray_);
+
+    // Lines, in the layout of mesh vertices.
+    glGenVertexArrays(1, &streamArray_);
+    glGenBuffers(1, &streamBuffer_);
+    glBindVertexArray(streamArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(
+        0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(
+        3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, color)));
+
+    // The draw list's corners.
+    using Corner = DrawList::Corner;
+    glGenVertexArrays(1, &flatArray_);
+    glGenBuffers(1, &flatBuffer_);
+    glBindVertexArray(flatArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, flatBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(
+        0, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), reinterpret_cast<const void*>(offsetof(Corner, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(
+        1, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), reinterpret_cast<const void*>(offsetof(Corner, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(
+        2, 4, GL_FLOAT, GL_FALSE, sizeof(Corner), reinterpret_cast<const void*>(offsetof(Corner, color)));
+    glBindVertexArray(0);
+}
+
+Painter::~Painter()
+{
+    releaseTargets();
+    for (ShadowMap& map : shadows_) {
+        glDeleteFramebuffers(1, &map.framebuffer);
+        glDeleteTextures(1, &map.depth);
+    }
+    for (const GLuint texture : {white_, dot_})
+        glDeleteTextures(1, &texture);
+    for (const GLuint array : {screenArray_, streamArray_, flatArray_})
+        glDeleteVertexArrays(1, &array);
+    for (const GLuint buffer : {streamBuffer_, flatBuffer_})
+        glDeleteBuffers(1, &buffer);
+    for (const Program* program : {&surface_, &depth_, &line_, &flat_, &blur_, &finish_})
+        glDeleteProgram(program->id);
+}
+
+void Painter::makeTargets(glm::ivec2 size)
+{
+    if (full_[0].size == size)
+        return;
+    releaseTargets();
+    depth_texture_ = makeTexture(size.x, size.y, GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, GL_NEAREST);
+    for (Target& target : full_) {
+        target.color = makeTexture(size.x, size.y, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR);
+        target.framebuffer = framebufferWith(target.color, depth_texture_);
+        target.size = size;
+    }
+    const glm::ivec2 half = glm::max(size / 2, glm::ivec2(1));
+    for (Target& target : half_) {
+        target.color = makeTexture(half.x, half.y, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR);
+        target.framebuffer = framebufferWith(target.color, 0);
+        target.size = half;
+    }
+}
+
+void Painter::releaseTargets()
+{
+    for (Target* target : {&full_[0], &full_[1], &half_[0], &half_[1]}) {
+        glDeleteFramebuffers(1, &target->framebuffer);
+        glDeleteTextures(1, &target->color);
+        *target = {};
+    }
+    glDeleteTextures(1, &depth_texture_);
+    depth_texture_ = 0;
+}
+
+void Painter::paint()
+{
+    const glm::ivec2 size = glm::max(glm::ivec2(display().size()), glm::ivec2(1));
+    makeTargets(size);
+    current_ = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, full_[current_].framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    std::vector<Ref<Camera>> cameras;
+    scenery().cameras.forEach([&](Camera& camera) { cameras.emplace_back(camera); });
+    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->order; });
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera && camera->isLive())
+            guarded(camera.get(), "drawing", [&] { drawCamera(*camera); });
+    }
+    paintList();
+}
+
+void Painter::gather(DrawQueue& queue) const
+{
+    scenery().renderers.forEach(
+        [&](Renderer& renderer) { guarded(&renderer, "submit", [&] { renderer.submit(queue); }); });
+    scenery().beams.forEach([&](VolumetricLight& beam) { guarded(&beam, "submit", [&] { beam.submit(queue); }); });
+    for (const Scenery::LooseMesh& loose : scenery().sketch().meshes) {
+        if (!loose.mesh || !queue.seesLayer(loose.layer) || !queue.mayShow(loose.mesh->bounds(), loose.matrix))
+            continue;
+        for (int part = 0; part < loose.mesh->partCount(); ++part)
+            queue.add(*loose.mesh, part, loose.matrix, loose.material.get(), loose.tint, loose.layer);
+    }
+}
+
+Painter::Lighting Painter::light(const Camera& camera, bool withFog)
+{
+    Lighting lighting;
+    lighting.ambient = Atmosphere::DefaultAmbient;
+    if (const Ref<Atmosphere> atmosphere = Atmosphere::current()) {
+        lighting.ambient = atmosphere->ambient;
+        if (withFog) {
+            lighting.fogColor = atmosphere->fogColor;
+            lighting.fogDensity = atmosphere->fogDensity;
+        }
+    }
+    scenery().lights.forEach([&](Light& light) {
+        if (light.intensity > 0)
+            lighting.lights.push_back(&light);
+    });
+
+    const Display& screen = display();
+    const int mostShadows = !screen.shadows ? 0 : screen.qualityLevel() >= SecondShadowLevel ? 2 : 1;
+    std::vector<const Light*> casting;
+    for (const Light* light : lighting.lights) {
+        if (light->shadows != Light::Shadows::None && light->kind != Light::Kind::Point)
+            casting.push_back(light);
+    }
+    const Vec3 eye = camera.object().position();
+    std::ranges::stable_sort(casting, std::greater<>(), [&](const Light* light) { return importance(*light, eye, 0); });
+    for (const Light* light : casting) {
+        if (static_cast<int>(lighting.shadowed.size()) >= mostShadows)
+            break;
+        if (light->kind == Light::Kind::Spot && importance(*light, eye, light->range) <= 0)
+            continue;
+        ShadowMap& map = shadows_[lighting.shadowed.size()];
+        drawShadowMap(map, *light, camera);
+        lighting.shadowed.push_back(light);
+    }
+    return lighting;
+}
+
+void Painter::drawShadowMap(ShadowMap& map, const Light& light, const Camera& camera)
+{
+    const int size = ShadowMapSizes[static_cast<std::size_t>(display().shadowResolution)];
+    if (map.size != size) {
+        glDeleteFramebuffers(1, &map.framebuffer);
+        glDeleteTextures(1, &map.depth);
+        map.depth = makeTexture(size, size, GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        map.framebuffer = framebufferWith(0, map.depth);
+        map.size = size;
+    }
+
+    const Vec3 forward = light.object().forward();
+    const Vec3 up = std::abs(forward.y) > 0.99f ? Forward : Up;
+    Mat4 viewProjection;
+    if (light.kind == Light::Kind::Directional) {
+        const float reach = display().shadowDistance;
+        const Vec3 centre = camera.object().position() + camera.object().forward() * reach * 0.4f;
+        const Mat4 view = glm::lookAtLH(centre - forward * reach * 2.0f, centre, up);
+        viewProjection = glm::orthoLH_NO(-reach * 0.6f, reach * 0.6f, -reach * 0.6f, reach * 0.6f, 0.05f, reach * 4);
+        viewProjection *= view;
+    } else {
+        const Vec3 place = light.object().position();
+        const float angle = std::clamp(light.spotAngle + 2, 1.0f, 170.0f);
+        viewProjection = glm::perspectiveLH_NO(toRadians(angle), 1.0f, 0.05f, std::max(light.range, 0.1f))
+            * glm::lookAtLH(place, place + forward, up);
+    }
+    map.matrix = ToMapSpace * viewProjection;
+    map.soft = light.shadows == Light::Shadows::Soft;
+
+    DrawQueue queue(light.object().position(), light.object().rotation(), viewProjection, light.layers);
+    gather(queue);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+    glViewport(0, 0, size, size);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 4);
+    glUseProgram(depth_.id);
+    uniform(depth_.at("uViewProjection"), viewProjection);
+    for (const DrawQueue::Draw& draw : queue.draws()) {
+        const Material* material = draw.material;
+        if (!draw.castsShadows || isSeeThrough(draw) || (material && material->getFloat("_DissolveAmount") >= 1))
+            continue;
+        const Gpu::MeshBuffers& buffers = Gpu::buffers(*draw.mesh);
+        glBindVertexArray(buffers.vertexArray);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
+        uniform(depth_.at("uModel"), draw.matrix);
+        const std::span<const int> part = draw.mesh->part(draw.part);
+        const auto first = static_cast<std::size_t>(part.data() - draw.mesh->triangles().data());
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.size()), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(first * sizeof(int)));
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Painter::drawCamera(Camera& camera)
+{
+    camera.beforeDrawing();
+    const bool clears = camera.clear == Camera::Clear::Background;
+    const Lighting lighting = light(camera, clears);
+
+    const Mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
+    const Vec3 eye = camera.object().position();
+    DrawQueue queue(eye, camera.object().rotation(), viewProjection, camera.layers);
+    gather(queue);
+
+    const Target& target = full_[current_];
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, target.size.x, target.size.y);
+    glDepthMask(GL_TRUE);
+    if (clears) {
+        const Color background = camera.background;
+        glClearColor(background.r, background.g, background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    std::vector<const DrawQueue::Draw*> solid;
+    std::vector<const DrawQueue::Draw*> seeThrough;
+    for (const DrawQueue::Draw& draw : queue.draws())
+        (isSeeThrough(draw) ? seeThrough : solid).push_back(&draw);
+    std::ranges::stable_sort(solid, {}, [](const DrawQueue::Draw* draw) { return draw->material; });
+    std::ranges::stable_sort(seeThrough, std::greater<>(), [](const DrawQueue::Draw* draw) { return draw->distance; });
+
+    drawSurfaces(solid, viewProjection, eye, lighting);
+    drawLines(viewProjection);
+    drawSurfaces(seeThrough, viewProjection, eye, lighting);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+
+    postProcess(camera);
+    camera.afterDrawing();
+}
+
+void Painter::drawSurfaces(
+    const std::vector<const DrawQueue::Draw*>& draws, const Mat4& viewProjection, Vec3 eye, const Lighting& lighting)
+{
+    if (draws.empty())
+        return;
+    glUseProgram(surface_.id);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    uniform(surface_.at("uViewProjection"), viewProjection);
+    uniform(surface_.at("uEye"), eye);
+    uniform(surface_.at("uAmbient"), Vec3(lighting.ambient.r, lighting.ambient.g, lighting.ambient.b));
+    glUniform4f(
+        surface_.at("uFog"), lighting.fogColor.r, lighting.fogColor.g, lighting.fogColor.b, lighting.fogDensity);
+    glUniform1i(surface_.at("uTexture"), 0);
+    glUniform1i(surface_.at("uShadowMap0"), 1);
+    glUniform1i(surface_.at("uShadowMap1"), 2);
+    std::array<Mat4, 2> matrices{NoShadow, NoShadow};
+    std::array<Vec4, 2> infos{};
+    for (std::size_t i = 0; i < 2; ++i) {
+        glActiveTexture(GL_TEXTURE1 + static_cast<GLenum>(i));
+        if (i < lighting.shadowed.size()) {
+            matrices[i] = shadows_[i].matrix;
+            infos[i] = {shadows_[i].soft ? 1 : 0, 1.0f / static_cast<float>(shadows_[i].size), 0, 0};
+        }
+        // A map that no light uses is never sampled.
+        glBindTexture(GL_TEXTURE_2D, shadows_[i].depth);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glUniformMatrix4fv(surface_.at("uShadowMatrix[0]"), 2, GL_FALSE, glm::value_ptr(matrices[0]));
+    glUniform4fv(surface_.at("uShadowInfo[0]"), 2, glm::value_ptr(infos[0]));
+
+    for (const DrawQueue::Draw* draw : draws)
+        drawSurface(*draw, lighting);
+    glBindVertexArray(0);
+}
+
+void Painter::drawSurface(const DrawQueue::Draw& draw, const Lighting& lighting)
+{
+    using Kind = DrawQueue::Look::Kind;
+    const Material* material = draw.material;
+    const Kind kind = draw.look.kind;
+
+    const Texture* texture = draw.look.texture ? draw.look.texture : material ? material->texture.get() : nullptr;
+    glBindTexture(GL_TEXTURE_2D,
+        texture && texture->width() > 0       ? Gpu::image(*texture)
+            : kind == Kind::Dots && !material ? dot_
+                                              : white_);
+
+    const Color color = (material ? material->color : Color::White) * draw.tint;
+    uniform(surface_.at("uColor"), color);
+    const Vec2 tiling = material && !draw.look.texture ? material->tiling : Vec2(1);
+    glUniform2f(surface_.at("uTiling"), tiling.x, tiling.y);
+    const bool lit =
+        kind == Kind::Surface ? !material || material->lit : material && material->lit && kind == Kind::Glyphs;
+    glUniform1i(surface_.at("uLit"), lit);
+
+    Vec3 emission(0);
+    if (material && material->hasKeyword("_EMISSION")) {
+        const Color glow = material->getColor("_EmissionColor");
+        emission = Vec3(glow.r, glow.g, glow.b);
+    }
+    uniform(surface_.at("uEmission"), emission);
+    glUniform1f(surface_.at("uGlow"), material ? material->getFloat("_Intensity") : 0);
+    glUniform1f(surface_.at("uDissolve"), material ? clamp01(material->getFloat("_DissolveAmount")) : 0);
+    glUniform1f(surface_.at("uBeam"), kind == Kind::Beam ? 1 : 0);
+
+    const bool revealed = material && material->revealed;
+    glUniform1i(surface_.at("uRevealed"), revealed);
+    if (revealed) {
+        uniform(surface_.at("uRevealPos"), Vec3(material->getVector("_LightPos")));
+        const Vec3 direction = Vec3(material->getVector("_LightDir"));
+        uniform(surface_.at("uRevealDir"), direction == Vec3(0) ? Forward : direction);
+        glUniform1f(surface_.at("uRevealCos"), std::cos(toRadians(material->getFloat("Spot Angle", 30)) / 2));
+        glUniform1f(surface_.at("uRevealRange"), material->getFloat("Range", 10));
+    }
+
+    const Material::Blend blend = blendOf(draw);
+    setBlend(blend);
+    glUniform1i(surface_.at("uAdditive"), blend == Material::Blend::Additive);
+    glDepthMask(blend == Material::Blend::Opaque ? GL_TRUE : GL_FALSE);
+
+    const glm::mat3 turn(draw.matrix);
+    const bool mirrored = glm::determinant(turn) < 0;
+    if ((material && material->twoSided) || kind != Kind::Surface) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(mirrored ? GL_CCW : GL_CW);
+    }
+    uniform(surface_.at("uModel"), draw.matrix);
+    const glm::mat3 normals = glm::transpose(glm::inverse(turn));
+    glUniformMatrix3fv(surface_.at("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normals));
+
+    // The lights that matter most to this draw, as many as the quality level allows.
+    int count = 0;
+    if (lit) {
+        const Vec3 centre = Vec3(draw.matrix * Vec4(draw.mesh->bounds().center(), 1));
+        const float radius = length(turn * (draw.mesh->bounds().size() * 0.5f));
+        std::vector<std::pair<float, const Light*>> ranked;
+        for (const Light* light : lighting.lights) {
+            if (const float rank = importance(*light, centre, radius); rank > 0 && light->layers.contains(draw.layer))
+                ranked.emplace_back(rank, light);
+        }
+        std::ranges::stable_sort(ranked, std::greater<>(), &std::pair<float, const Light*>::first);
+        const int most = std::min(MostLightsAtLevel[display().qualityLevel()], shaders::MostLights);
+        std::array<Vec4, shaders::MostLights> places{}, directions{}, colors{}, cones{};
+        for (const auto& [rank, light] : ranked) {
+            if (count >= most)
+                break;
+            const auto map = std::ranges::find(lighting.shadowed, light) - lighting.shadowed.begin();
+            const float half = toRadians(std::clamp(light->spotAngle, 1.0f, 179.0f)) / 2;
+            places[count] = Vec4(light->object().position(), static_cast<float>(light->kind));
+            directions[count] = Vec4(light->object().forward(),
+                map < static_cast<std::ptrdiff_t>(lighting.shadowed.size()) ? static_cast<float>(map) : -1);
+            colors[count] = Vec4(light->color.r, light->color.g, light->color.b, 1) * light->intensity;
+            // The edge of the cone softens over its outer tenth.
+            cones[count] = {std::max(light->range, 0.01f), std::cos(half), std::cos(half * 0.9f), 0};
+            ++count;
+        }
+        glUniform4fv(surface_.at("uLightPos[0]"), count, glm::value_ptr(places[0]));
+        glUniform4fv(surface_.at("uLightDir[0]"), count, glm::value_ptr(directions[0]));
+        glUniform4fv(surface_.at("uLightColor[0]"), count, glm::value_ptr(colors[0]));
+        glUniform4fv(surface_.at("uLightCone[0]"), count, glm::value_ptr(cones[0]));
+    }
+    glUniform1i(surface_.at("uLightCount"), count);
+
+    const Gpu::MeshBuffers& buffers = Gpu::buffers(*draw.mesh);
+    glBindVertexArray(buffers.vertexArray);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
+    const std::span<const int> part = draw.mesh->part(draw.part);
+    const auto first = static_cast<std::size_t>(part.data() - draw.mesh->triangles().data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.size()), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(first * sizeof(int)));
+}
+
+void Painter::drawLines(const Mat4& viewProjection)
+{
+    const std::vector<Scenery::Line>& lines = scenery().sketch().lines;
+    if (lines.empty())
+        return;
+    std::vector<Vertex> ends;
+    ends.reserve(lines.size() * 2);
+    for (const Scenery::Line& line : lines) {
+        ends.push_back({.position = line.from, .color = line.color});
+        ends.push_back({.position = line.to, .color = line.color});
+    }
+    glUseProgram(line_.id);
+    uniform(line_.at("uViewProjection"), viewProjection);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    setBlend(Material::Blend::Alpha);
+    glBindVertexArray(streamArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ends.size() * sizeof(Vertex)), ends.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(ends.size()));
+    glBindVertexArray(0);
+}
+
+void Painter::postProcess(const Camera& camera)
+{
+    const Ref<PostProcessing> post = camera.get<PostProcessing>();
+    const Ref<BlurEffect> blurring = camera.get<BlurEffect>();
+    const bool posting = post && post->isLive();
+    const bool blurs = blurring && blurring->isLive() && blurring->iterations > 0;
+    if (!posting && !blurs)
+        return;
+    const PostProfile* profile = posting ? post->profile.get() : nullptr;
+    const bool focusing = profile && profile->depthOfField && !camera.orthographic;
+    int iterations = blurs ? std::clamp(blurring->iterations, 0, 10)
+        : profile          ? std::clamp(profile->blurIterations, 0, 10)
+                           : 0;
+    if (focusing)
+        iterations = std::max(iterations, 2);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(screenArray_);
+    if (iterations > 0)
+        blur(iterations);
+
+    const Target& from = full_[current_];
+    const Target& to = full_[1 - current_];
+    glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer);
+    glViewport(0, 0, to.size.x, to.size.y);
+    glUseProgram(finish_.id);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, from.color);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, iterations > 0 ? half_[0].color : from.color);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, depth_texture_);
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(finish_.at("uPicture"), 0);
+    glUniform1i(finish_.at("uBlurred"), 1);
+    glUniform1i(finish_.at("uDepth"), 2);
+    const float exposure = profile ? profile->exposure : 0;
+    glUniform1f(finish_.at("uGain"), std::exp2(exposure) * (posting ? post->brightness : 1));
+    glUniform1f(
+        finish_.at("uAberration"), profile && profile->chromaticAberration ? clamp01(profile->aberrationIntensity) : 0);
+    const bool wholeBlur = blurs || (profile && profile->blurIterations > 0);
+    glUniform1f(finish_.at("uBlurShare"), wholeBlur ? 1 : 0);
+    glUniform1i(finish_.at("uDepthOfField"), focusing);
+    glUniform1f(finish_.at("uFocus"), profile ? std::max(profile->focusDistance, 0.01f) : 1);
+    glUniform1f(finish_.at("uAperture"), profile ? std::max(profile->aperture, 0.1f) : 1);
+    glUniform2f(finish_.at("uClip"), camera.nearClip, camera.farClip);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    current_ = 1 - current_;
+}
+
+void Painter::blur(int iterations)
+{
+    const Target& picture = full_[current_];
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, half_[0].framebuffer);
+    glBlitFramebuffer(
+        0, 0, picture.size.x, picture.size.y, 0, 0, half_[0].size.x, half_[0].size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glUseProgram(blur_.id);
+    glUniform1i(blur_.at("uPicture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glViewport(0, 0, half_[0].size.x, half_[0].size.y);
+    const Vec2 texel = 1.0f / Vec2(half_[0].size);
+    for (int i = 0; i < iterations; ++i) {
+        // Each pass reaches a little further.
+        const float spread = 1 + 0.5f * static_cast<float>(i);
+        for (int pass = 0; pass < 2; ++pass) {
+            glBindFramebuffer(GL_FRAMEBUFFER, half_[1 - pass].framebuffer);
+            glBindTexture(GL_TEXTURE_2D, half_[pass].color);
+            glUniform2f(blur_.at("uStep"), pass == 0 ? texel.x * spread : 0, pass == 1 ? texel.y * spread : 0);
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        }
+    }
+}
+
+void Painter::paintList()
+{
+    DrawList& list = service<DrawList>();
+    list.refill();
+    if (list.corners().empty())
+        return;
+    const Target& target = full_[current_];
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, target.size.x, target.size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    setBlend(Material::Blend::Alpha);
+    glUseProgram(flat_.id);
+    glUniform2f(flat_.at("uScreen"), display().size().x, display().size().y);
+    glUniform1i(flat_.at("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(flatArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, flatBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.corners().size() * sizeof(DrawList::Corner)),
+        list.corners().data(), GL_STREAM_DRAW);
+    GLint first = 0;
+    for (const DrawList::Batch& batch : list.batches()) {
+        const Texture* texture = batch.texture.get();
+        glBindTexture(GL_TEXTURE_2D, texture && texture->width() > 0 ? Gpu::image(*texture) : white_);
+        if (batch.clip) {
+            const DrawList::Box& clip = *batch.clip;
+            glEnable(GL_SCISSOR_TEST);
+            const glm::ivec2 low = glm::floor(clip.min);
+            const glm::ivec2 high = glm::ceil(clip.max);
+            glScissor(low.x, target.size.y - high.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glDrawArrays(GL_TRIANGLES, first, static_cast<GLsizei>(batch.cornerCount));
+        first += static_cast<GLint>(batch.cornerCount);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+void Painter::show(int width, int height) const
+{
+    const Target& picture = full_[current_];
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, picture.size.x, picture.size.y, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+        picture.size == glm::ivec2(width, height) ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Screenshot Painter::read() const
+{
+    const Target& picture = full_[current_];
+    Screenshot shot{picture.size.x, picture.size.y};
+    std::vector<Pixel> rows(static_cast<std::size_t>(shot.width) * shot.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // The driver's rows run from the bottom.
+    shot.pixels.resize(rows.size());
+    for (int y = 0; y < shot.height; ++y)
+        std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(shot.height - 1 - y) * shot.width, shot.width,
+            shot.pixels.begin() + static_cast<std::ptrdiff_t>(y) * shot.width);
+    return shot;
+}
+
+}

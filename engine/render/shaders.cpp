@@ -1,0 +1,302 @@
+#include "engine/render/shaders.hpp"
+
+namespace engine::shaders {
+
+const char* const SurfaceVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform vec2 uTiling;
+uniform mat4 uShadowMatrix[2];
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShadow0;
+out vec4 vShadow1;
+void main()
+{
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uTiling;
+    vColor = aColor;
+    vShadow0 = uShadowMatrix[0] * world;
+    vShadow1 = uShadowMatrix[1] * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const SurfaceFragment = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShadow0;
+in vec4 vShadow1;
+out vec4 fragColor;
+
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform bool uLit;
+uniform vec3 uEmission;
+uniform float uGlow;
+uniform float uDissolve;
+uniform bool uRevealed;
+uniform vec3 uRevealPos;
+uniform vec3 uRevealDir;
+uniform float uRevealCos;
+uniform float uRevealRange;
+uniform float uBeam;
+uniform bool uAdditive;
+
+uniform int uLightCount;
+uniform vec4 uLightPos[8];   // w: 0 directional, 1 point, 2 spot
+uniform vec4 uLightDir[8];   // w: the shadow map, or -1
+uniform vec4 uLightColor[8];
+uniform vec4 uLightCone[8];  // range, cosine of the outer edge, cosine of the inner edge
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform vec4 uFog;           // colour, and density in a
+uniform sampler2DShadow uShadowMap0;
+uniform sampler2DShadow uShadowMap1;
+uniform vec4 uShadowInfo[2]; // softness in x, texel size in y
+
+float hash(vec3 p)
+{
+    p = fract(p * 0.3183099 + vec3(0.71, 0.113, 0.419));
+    p *= 17.0;
+    return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+
+// Value noise, from 0 up to but not including 1.
+float noise(vec3 p)
+{
+    vec3 i = floor(p);
+    vec3 f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    float n = mix(mix(mix(hash(i), hash(i + vec3(1, 0, 0)), f.x), mix(hash(i + vec3(0, 1, 0)), hash(i + vec3(1, 1, 0)), f.x), f.y),
+                  mix(mix(hash(i + vec3(0, 0, 1)), hash(i + vec3(1, 0, 1)), f.x), mix(hash(i + vec3(0, 1, 1)), hash(i + vec3(1, 1, 1)), f.x), f.y), f.z);
+    return min(n, 0.999);
+}
+
+float shadowTap(int map, vec3 at)
+{
+    return map == 0 ? texture(uShadowMap0, at) : texture(uShadowMap1, at);
+}
+
+float lightLeft(int map, vec4 place)
+{
+    vec3 at = place.xyz / place.w;
+    if (at.x <= 0.0 || at.x >= 1.0 || at.y <= 0.0 || at.y >= 1.0 || at.z >= 1.0)
+        return 1.0;
+    vec4 info = uShadowInfo[map];
+    if (info.x < 0.5)
+        return shadowTap(map, at);
+    float sum = 0.0;
+    for (int x = -2; x <= 2; ++x)
+        for (int y = -2; y <= 2; ++y)
+            sum += shadowTap(map, at + vec3(float(x), float(y), 0.0) * info.y * 1.5);
+    return sum / 25.0;
+}
+
+void main()
+{
+    if (uDissolve > 0.0 && noise(vWorld * 6.0) < uDissolve)
+        discard;
+    vec4 albedo = uColor * vColor * texture(uTexture, vUv);
+    float revealed = 1.0;
+    if (uRevealed) {
+        vec3 toward = vWorld - uRevealPos;
+        float reach = length(toward);
+        float cosine = dot(toward / max(reach, 1e-4), normalize(uRevealDir));
+        revealed = smoothstep(uRevealCos, uRevealCos + 0.01, cosine) * (1.0 - smoothstep(uRevealRange * 0.95, uRevealRange, reach));
+        if (revealed <= 0.0)
+            discard;
+    }
+
+    vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    vec3 toEye = normalize(uEye - vWorld);
+    vec3 color = albedo.rgb;
+    if (uLit) {
+        vec3 light = uAmbient;
+        for (int i = 0; i < 8; ++i) {
+            if (i >= uLightCount)
+                break;
+            vec3 toLight;
+            float strength = 1.0;
+            float kind = uLightPos[i].w;
+            if (kind < 0.5) {
+                toLight = -uLightDir[i].xyz;
+            } else {
+                vec3 offset = uLightPos[i].xyz - vWorld;
+                float reach = length(offset);
+                toLight = offset / max(reach, 1e-4);
+                float share = clamp(reach / uLightCone[i].x, 0.0, 1.0);
+                strength = (1.0 - share * share) * (1.0 - share * share) / (1.0 + 4.0 * share * share);
+                if (kind > 1.5)
+                    strength *= smoothstep(uLightCone[i].y, uLightCone[i].z, dot(-toLight, uLightDir[i].xyz));
+            }
+            float facing = max(dot(normal, toLight), 0.0);
+            if (strength * facing <= 0.0)
+                continue;
+            int map = int(uLightDir[i].w);
+            if (map == 0)
+                strength *= lightLeft(0, vShadow0);
+            else if (map == 1)
+                strength *= lightLeft(1, vShadow1);
+            float shine = pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 32.0) * 0.25;
+            light += uLightColor[i].rgb * strength * (facing + shine);
+        }
+        color *= light;
+    }
+    color += uEmission * texture(uTexture, vUv).rgb + albedo.rgb * uGlow;
+    float alpha = albedo.a * revealed;
+    if (uDissolve > 0.0) {
+        float edge = 1.0 - smoothstep(0.0, 0.06, noise(vWorld * 6.0) - uDissolve);
+        color += vec3(1.0, 0.45, 0.1) * edge * 2.0;
+    }
+    if (uBeam > 0.0)
+        alpha *= pow(abs(dot(normal, toEye)), 1.5) * uBeam;
+
+    float fog = uFog.a > 0.0 ? exp2(-uFog.a * distance(uEye, vWorld)) : 1.0;
+    color = uAdditive ? color * fog : mix(uFog.rgb, color, fog);
+    fragColor = vec4(color, alpha);
+}
+)";
+
+const char* const DepthVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+void main()
+{
+    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const DepthFragment = R"(#version 300 es
+precision mediump float;
+out vec4 fragColor;
+void main()
+{
+    fragColor = vec4(1.0);
+}
+)";
+
+const char* const LineVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main()
+{
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const LineFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 fragColor;
+void main()
+{
+    fragColor = vColor;
+}
+)";
+
+const char* const FlatVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main()
+{
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const FlatFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main()
+{
+    fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+const char* const ScreenVertex = R"(#version 300 es
+out vec2 vUv;
+void main()
+{
+    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const BlurFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uPicture;
+uniform vec2 uStep;
+out vec4 fragColor;
+void main()
+{
+    vec4 sum = texture(uPicture, vUv) * 0.2270270;
+    sum += (texture(uPicture, vUv + uStep * 1.3846154) + texture(uPicture, vUv - uStep * 1.3846154)) * 0.3162162;
+    sum += (texture(uPicture, vUv + uStep * 3.2307692) + texture(uPicture, vUv - uStep * 3.2307692)) * 0.0702703;
+    fragColor = sum;
+}
+)";
+
+const char* const FinishFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uPicture;
+uniform sampler2D uBlurred;
+uniform sampler2D uDepth;
+uniform float uGain;
+uniform float uAberration;
+uniform float uBlurShare;     // 1 blurs all of the picture
+uniform bool uDepthOfField;
+uniform float uFocus;
+uniform float uAperture;
+uniform vec2 uClip;           // near and far
+out vec4 fragColor;
+void main()
+{
+    vec3 sharp;
+    if (uAberration > 0.0) {
+        vec2 shift = (vUv - 0.5) * uAberration * 0.02;
+        sharp = vec3(texture(uPicture, vUv + shift).r, texture(uPicture, vUv).g, texture(uPicture, vUv - shift).b);
+    } else {
+        sharp = texture(uPicture, vUv).rgb;
+    }
+    float blur = uBlurShare;
+    if (uDepthOfField) {
+        float depth = texture(uDepth, vUv).r * 2.0 - 1.0;
+        float distance = 2.0 * uClip.x * uClip.y / (uClip.y + uClip.x - depth * (uClip.y - uClip.x));
+        float spread = abs(distance - uFocus) / max(distance, 1e-3) * 4.0 / uAperture;
+        blur = max(blur, clamp(spread, 0.0, 1.0));
+    }
+    vec3 color = mix(sharp, texture(uBlurred, vUv).rgb, blur);
+    fragColor = vec4(color * uGain, 1.0);
+}
+)";
+
+}

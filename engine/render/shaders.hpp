@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine::shaders {
+
+// GLSL ES 3.00 sources of the painter's programs.
+extern const char* const SurfaceVertex;
+extern const char* const SurfaceFragment;
+extern const char* const DepthVertex;
+extern const char* const DepthFragment;
+extern const char* const LineVertex;
+extern const char* const LineFragment;
+extern const char* const FlatVertex;
+extern const char* const FlatFragment;
+extern const char* const ScreenVertex;
+extern const char* const BlurFragment;
+extern const char* const FinishFragment;
+
+/// Lights that one surface takes at most.
+constexpr int MostLights = 8;
+
+}
