@@ -1,10 +1,46 @@
 #include "app/components.hpp"
 
+// Game core
+#include "core/mobile/mobile_adaptations.hpp"
+#include "core/places/localizator.hpp"
+#include "core/places/save_game.hpp"
+#include "core/places/sound_room.hpp"
+#include "core/profile/profile_manager.hpp"
+#include "core/sound/sonq_bank_loader.hpp"
+#include "core/sound/voice_over_manager.hpp"
+#include "core/system/achievements.hpp"
+#include "core/system/system_manager.hpp"
+#include "core/system/system_states.hpp"
+
+// Begun for the core: scene loading, the loading screen, the hint texts, the options screen, the prompt, the
+// save-slot picker and the player's hub
+#include "interface/hints/helper_message.hpp"
+#include "interface/loading/loading.hpp"
+#include "interface/options/game_options.hpp"
+#include "interface/prompt/yes_or_no_prompt.hpp"
+#include "interface/save_slots/save_slots.hpp"
+#include "player/control/player_control.hpp"
+#include "scenes/loader/delay_scene_content_loader.hpp"
+#include "scenes/loader/scene_loader.hpp"
+#include "scenes/starter/scene_starter.hpp"
+
 namespace Tarsel {
 
 engine::Registry registeredTypes()
 {
     engine::Registry types = engine::engineTypes();
+
+    // Game core
+    types.add<System::Tarsel_SystemManager, System::Tarsel_SystemStates, System::Tarsel_ProfileManager,
+        System::Tarsel_SonqBankLoader, System::Tarsel_Achievements, System::Tarsel_SaveGame, System::Tarsel_Localizator,
+        System::Tarsel_SoundRoom, VoiceOver::Tarsel_VoiceOverManager, EzPauseOnAndroid, FogHandler,
+        EnableBasedOnMemory>();
+
+    // Begun for the core
+    types.add<Scene::Tarsel_SceneLoader, Scene::Tarsel_SceneStarter, DelaySceneContentLoader, Menu::Tarsel_Loading,
+        Menu::Tarsel_GameOptions, Menu::Tarsel_SaveSlots, IGUI::Tarsel_HelperMessage, IGUI::Tarsel_YesOrNoPrompt,
+        Player::Tarsel_PlayerControl>();
+
     return types;
 }
 

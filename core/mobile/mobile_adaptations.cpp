@@ -3,7 +3,6 @@
 #include "core/mobile/mobile_memory_helper.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/render/atmosphere.hpp"
-#include "engine/render/terrain.hpp"
 
 void EzPauseOnAndroid::onPauseChanged(bool paused)
 {
@@ -24,12 +23,6 @@ void FogHandler::onCreate()
     if (const auto atmosphere = engine::Atmosphere::current())
         atmosphere->fogDensity =
             MobileMemoryHelper::IsLowMemoryDevice() ? m_LowMemoryFogDensity : m_HighMemoryFogDensity;
-}
-
-void CollectDetailPatches_Disable::onFirstFrame()
-{
-    if (const auto terrain = engine::Terrain::active())
-        terrain->collectDetailPatches = false;
 }
 
 void EnableBasedOnMemory::onCreate()

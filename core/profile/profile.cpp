@@ -34,13 +34,4 @@ void ProfileData::describe(engine::Type<ProfileData>& type)
     fields(type);
 }
 
-void ProfileData::fillSlots()
-{
-    Data.resize(std::max<std::size_t>(Data.size(), SlotCount));
-    for (std::shared_ptr<Tarsel_Profile>& slot : Data) {
-        if (!slot)
-            slot = std::make_shared<Tarsel_Profile>();
-    }
-}
-
 }

@@ -199,7 +199,14 @@ struct ProfileData {
     static void describe(engine::Type<ProfileData>& type);
 
     /// Makes the absent and the missing slots empty profiles.
-    void fillSlots();
+    void fillSlots()
+    {
+        Data.resize(std::max<std::size_t>(Data.size(), SlotCount));
+        for (std::shared_ptr<Tarsel_Profile>& slot : Data) {
+            if (!slot)
+                slot = std::make_shared<Tarsel_Profile>();
+        }
+    }
 };
 
 }

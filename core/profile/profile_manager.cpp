@@ -3,6 +3,7 @@
 #include "core/common.hpp"
 #include "core/instance.hpp"
 #include "core/system/achievements.hpp"
+#include "core/system/system_manager.hpp"
 
 namespace Tarsel::System {
 namespace {
@@ -323,6 +324,91 @@ void Tarsel_ProfileManager::ActivateEvent(int id)
 bool Tarsel_ProfileManager::HasMusicPlayed(std::string_view music) const
 {
     return holds(&P::MusicPlayed, music);
+}
+
+}
+
+namespace Tarsel::System {
+namespace {
+
+constexpr DoorId UnlockedAtStart[] = {
+    DoorId::HouseGrandma, DoorId::HouseBathroom, DoorId::HouseLivingRoom, DoorId::OutsideKitchenDoor};
+constexpr Glyphs HeldAtStart[] = {Glyphs::Death, Glyphs::Gate};
+constexpr int StartHealthStrings = 3;
+constexpr float StartFlashlightEnergy = 0.25f;
+
+}
+
+void Tarsel_ProfileManager::ClearProfile()
+{
+    CurrentProfile = std::make_shared<Tarsel_Profile>();
+    Tarsel_Profile& profile = *CurrentProfile;
+    profile.Progression = 0;
+    profile.LastScene = Scenes::D_House;
+    profile.LastLocation = Location::House_GrandmaRoom;
+    profile.CurrentHealth = 200;
+    profile.AmuletCurrentInsanity = 0;
+    profile.HealthSlots = 4;
+    profile.TotalSaves = profile.TotalDeath = profile.TotalEnds = 0;
+    profile.SelectedGlyph = static_cast<int>(Glyphs::Death);
+
+    for (const Glyphs glyph : engine::enumValues<Glyphs>())
+        profile.Glyphs.push_back({static_cast<int>(glyph), contains(HeldAtStart, glyph)});
+    for (const ObjectId id : engine::enumValues<ObjectId>()) {
+        Tarsel_ProfileObject& object = profile.Objects.emplace_back(Tarsel_ProfileObject{static_cast<int>(id)});
+        if (id == ObjectId::Backpack || id == ObjectId::HealthString) {
+            object.Collected = object.AtInventory = true;
+            object.Count = id == ObjectId::Backpack ? 1 : StartHealthStrings;
+        }
+    }
+    for (const DoorId door : engine::enumValues<DoorId>())
+        profile.GameDoors.push_back({static_cast<int>(door), !contains(UnlockedAtStart, door), false});
+
+    profile.ShelfBooksPosition.reset();
+    profile.FlahsLightCurrentEnergy = StartFlashlightEnergy;
+    profile.MoonchildAlive = true;
+    profile.PlayedTime = 0;
+}
+
+void Tarsel_ProfileManager::CloneProfileData(const Tarsel_Profile* s, Tarsel_Profile* d)
+{
+    if (!s || !d)
+        return;
+    const int version = d->Version;
+    StoredText name = d->Name;
+    // Every member is a value: lists, entries and texts are copied, never shared. An absent list comes out empty.
+    *d = *s;
+    d->Version = version;
+    d->Name = std::move(name);
+    const auto present = [&]<class M>(const char*, M Tarsel_Profile::*member) {
+        if constexpr (requires(M list) {
+                          list.readAsAbsent;
+                          list.front();
+                      })
+            (d->*member).readAsAbsent = false;
+    };
+    struct {
+        decltype(present)& field;
+    } list{present};
+    Tarsel_Profile::fields(list);
+}
+
+void Tarsel_ProfileManager::SaveProfileInGame(int slot)
+{
+    if (IsSavingProfile)
+        return;
+    collectSavingData();
+    IsSavingProfile = true;
+    if (const auto& manager = Tarsel_SystemManager::Instance)
+        manager->SaveProfile(slot);
+    else
+        IsSavingProfile = false;
+}
+
+void Tarsel_ProfileManager::collectSavingData()
+{
+    if (CurrentProfile)
+        CurrentProfile->LastScene = currentScene();
 }
 
 }

@@ -282,7 +282,7 @@ private:
                 known(name.ends_with("[]") ? name.substr(0, name.size() - 2) : name);
         };
         std::set<const nrbf::Class*> checked;
-        for (const nrbf::Object& object : graph_.objects | std::views::values) {
+        for (const auto& [id, object] : graph_.objects) {
             checkDeclared(object.element);
             if (!object.type || !checked.insert(object.type.get()).second)
                 continue;
@@ -313,8 +313,10 @@ private:
             getRecord(value, result);
         } else if (value.primitive != PrimitiveOf<T>) {
             throw FormatError("a value is of the wrong type");
-        } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, DateTime>) {
-            result = T(value.bits);
+        } else if constexpr (std::is_same_v<T, DateTime>) {
+            result = DateTime{value.bits};
+        } else if constexpr (std::is_same_v<T, bool>) {
+            result = value.bits != 0;
         } else {
             result = std::bit_cast<T>(static_cast<std::uint32_t>(value.bits));
         }

@@ -91,7 +91,7 @@ public:
 private:
     void onCreate() override;
     void onFirstFrame() override;
-    void onOverlay() override;
+    void onFrame() override;
     void onFocusChanged(bool focused) override;
     void onPauseChanged(bool paused) override;
     void onQuitRequested() override;
@@ -139,8 +139,9 @@ private:
     engine::Ref<engine::Object> _uiGO;
     InputState m_InputState = InputState::MouseKeyboard;
     engine::Ref<engine::PostProfile> _profile;
-    std::filesystem::path profileFile_; ///< the one that was read
-    bool away_ = false;
+    std::filesystem::path settingsFile_; ///< the one that was read, which saves go to
+    std::filesystem::path profileFile_;
+    bool away_ = false; ///< time and sound were stopped for a loss of focus or a pause
     bool quitting_ = false;
 };
 

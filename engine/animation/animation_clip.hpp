@@ -72,6 +72,7 @@ private:
     static constexpr float Shortest = 0.01f;
 
     void onLoaded(const Node& source) override;
+    void onCloned(const Asset& original) override;
     void copy(const AnimationClip& other);
     void readPoses(const Node& poses, Interpolation interpolation);
     void readVelocity(const Node& velocity);

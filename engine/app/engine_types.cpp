@@ -2,8 +2,20 @@
 #include "engine/content/template.hpp"
 
 // Physics and navigation
+#include "engine/navigation/nav_agent.hpp"
+#include "engine/physics/joint.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/physics/physics_settings.hpp"
 
 // Animation and timelines
+#include "engine/animation/animation_clip.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/animation/animator_graph.hpp"
+#include "engine/animation/ik.hpp"
+#include "engine/timeline/camera_rig.hpp"
+#include "engine/timeline/director.hpp"
+#include "engine/timeline/lip_sync.hpp"
+#include "engine/timeline/tracks.hpp"
 
 // Drawing
 #include "engine/render/atmosphere.hpp"
@@ -17,6 +29,9 @@
 #include "engine/render/volumetric_light.hpp"
 
 // Widgets
+#include "engine/ui/calls.hpp"
+#include "engine/ui/touch_controls.hpp"
+#include "engine/ui/ui.hpp"
 
 // Input and sound
 #include "engine/audio/sound_bank.hpp"
@@ -31,8 +46,14 @@ Registry engineTypes()
     types.add<Template>();
 
     // Physics and navigation
+    types.add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, RigidBody, Joint, PhysicsSettings>();
+    types.add<NavSurface, NavAgent>();
 
     // Animation and timelines
+    types.add<AnimationClip, Animator, AnimatorGraph, BodyIk, GroundAligner, LookAtIk>();
+    types.add<Director, Timeline, ActivationTrack, AnimationTrack, CameraTrack>();
+    types.add<CameraRig, VirtualCamera, CameraNoise>();
+    types.add<LipSync, LipSyncData>();
 
     // Drawing
     types.add<Mesh, Texture, Material, ProceduralMaterial, PostProfile>();
@@ -40,6 +61,10 @@ Registry engineTypes()
     types.add<PostProcessing, BlurEffect>();
 
     // Widgets
+    types.add<ui::Canvas, ui::CanvasScaler, ui::Raycaster, ui::CanvasGroup, ui::Rect, ui::ListLayout, ui::Clip>();
+    types.add<ui::Text, ui::Font, ui::Image, ui::Button, ui::Toggle, ui::ToggleGroup, ui::Slider, ui::InputLine>();
+    types.add<ui::ScrollView, ui::ScrollBar, ui::EventSystem, ui::EventRelay>();
+    types.add<ui::TouchButton, ui::TouchStick, ui::TouchLook, ui::TouchOnly>();
 
     // Input and sound
     types.add<InputBindings, Sound, SoundBank, SoundEmitter, SoundListener>();

@@ -147,8 +147,9 @@ void Devices::handleMouse(const SDL_Event& event)
 
 void Devices::handleFinger(const SDL_Event& event)
 {
-    // A laptop's touchpad reports fingers too.
-    if (SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT)
+    // A laptop's touchpad reports fingers too. Touch devices are known only to a running video subsystem, and the
+    // library cannot be asked of them without one.
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT)
         return;
     auto slot = std::ranges::find(fingers_, std::optional(event.tfinger.fingerId));
     if (slot == fingers_.end()) {

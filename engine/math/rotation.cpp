@@ -5,12 +5,15 @@
 namespace engine {
 namespace {
 
-/// In [0, 360), and rounded to what 32-bit rotations can tell apart.
-float readableDegrees(double radians)
+/// What a 32-bit rotation can tell apart, in degrees: less of yaw and roll the nearer it looks straight up or down.
+constexpr double Noise = 5e-4;
+constexpr double QuaternionPrecision = 1.2e-7;
+
+/// In [0, 360), with what lies within the noise of 0 read as 0.
+float readableDegrees(double radians, double noise = Noise)
 {
-    constexpr double Noise = 5e-4;
     const double degrees = std::round(glm::degrees(radians) * 1e4) / 1e4;
-    if (std::abs(degrees) < Noise)
+    if (std::abs(degrees) < noise)
         return 0;
     return static_cast<float>(degrees < 0 ? degrees + 360 : degrees);
 }
@@ -39,7 +42,9 @@ Vec3 toEuler(Quat rotation)
     // Straight up or down, yaw and roll are one turn: call it yaw.
     if (level < 1e-4)
         return {pitch, readableDegrees(std::atan2(-right.z, right.x)), 0};
-    return {pitch, readableDegrees(std::atan2(forward.x, forward.z)), readableDegrees(std::atan2(right.y, up.y))};
+    const double noise = std::max(Noise, glm::degrees(QuaternionPrecision / level));
+    return {pitch, readableDegrees(std::atan2(forward.x, forward.z), noise),
+        readableDegrees(std::atan2(right.y, up.y), noise)};
 }
 
 Quat angleAxis(float degrees, Vec3 axis)

@@ -34,9 +34,11 @@ protected:
     void reshape();
 
 private:
-    friend class ColliderSet;
+    friend class World;
 
     virtual std::unique_ptr<Shape> makeShape(Vec3 scale) const = 0;
+    virtual Bounds measure() const = 0;
+    virtual void triangulate(std::vector<Vec3>& corners) const = 0;
 
     void onEnable() final;
     void onDisable() final;
@@ -58,6 +60,8 @@ public:
 
 private:
     std::unique_ptr<Shape> makeShape(Vec3 scale) const override;
+    Bounds measure() const override;
+    void triangulate(std::vector<Vec3>& corners) const override;
 
     Vec3 center_;
     Vec3 size_{1};
@@ -74,6 +78,8 @@ public:
 
 private:
     std::unique_ptr<Shape> makeShape(Vec3 scale) const override;
+    Bounds measure() const override;
+    void triangulate(std::vector<Vec3>& corners) const override;
 
     Vec3 center_;
     float radius_ = 0.5f;
@@ -94,6 +100,8 @@ public:
 
 private:
     std::unique_ptr<Shape> makeShape(Vec3 scale) const override;
+    Bounds measure() const override;
+    void triangulate(std::vector<Vec3>& corners) const override;
 
     Vec3 center_;
     float radius_ = 0.5f;
@@ -111,6 +119,8 @@ public:
 
 private:
     std::unique_ptr<Shape> makeShape(Vec3 scale) const override;
+    Bounds measure() const override;
+    void triangulate(std::vector<Vec3>& corners) const override;
 
     Ref<Mesh> mesh_;
     bool convex_ = false;

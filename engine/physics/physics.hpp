@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class World;
+
 inline const Vec3 Gravity{0, -9.81f, 0};
 
 /// Whether a cast can hit trigger volumes.
@@ -22,9 +24,13 @@ struct Hit {
 
 /// Steps the simulation and answers casts. A cast sees every collider where its object is now, and gives the nearest
 /// hit; it never hits a collider that it starts inside. Directions may have any length.
+///
+/// Which layers collide, and set off each other's triggers, is read from the manifest's resource "Physics", a
+/// PhysicsSettings; a body collides by its own object's layer.
 class Physics : public Service {
 public:
     Physics();
+    ~Physics() override;
 
     std::optional<Hit> castRay(Vec3 origin, Vec3 direction, float distance, LayerMask layers = LayerMask::all(),
         Triggers triggers = Triggers::Ignore);
@@ -32,6 +38,14 @@ public:
         Vec3 from, Vec3 to, LayerMask layers = LayerMask::all(), Triggers triggers = Triggers::Ignore);
     std::optional<Hit> castSphere(Vec3 origin, float radius, Vec3 direction, float distance,
         LayerMask layers = LayerMask::all(), Triggers triggers = Triggers::Ignore);
+
+    bool layersCollide(int a, int b) const;
+    void setLayersCollide(int a, int b, bool collide);
+
+    World& world() { return *world_; }
+
+private:
+    std::unique_ptr<World> world_;
 };
 
 Physics& physics();

@@ -57,6 +57,7 @@ public:
 
 private:
     friend struct Body;
+    friend class World;
 
     void onCreate() override;
     void onEnable() override;

@@ -33,9 +33,11 @@ public:
     virtual void onPause(const TimelineClip& /*clip*/) {}
 };
 
-/// A stretch of a track.
+/// A stretch of a track. A derived class with a describe function of its own calls `type.base<TimelineClip>()`.
 class TimelineClip : public Asset {
 public:
+    static void describe(Type<TimelineClip>& type);
+
     float start() const { return start_; }
     float end() const { return end_; }
     /// Seconds.
@@ -49,8 +51,26 @@ public:
 private:
     friend class Track;
 
-    float start_ = 0;
+    float start_ = 0; ///< seconds into the timeline
     float end_ = 0;
+};
+
+/// A clip whose behaviour for each run is a copy of its template, a record that content fills in. `prepare` gives the
+/// copy what the template cannot hold, such as the scene objects that the clip's exposed fields name.
+template <class Behaviour>
+class TemplateClip : public TimelineClip {
+public:
+    Behaviour Template;
+
+    std::unique_ptr<ClipBehaviour> createBehaviour(Director& director) const override
+    {
+        auto behaviour = std::make_unique<Behaviour>(Template);
+        prepare(*behaviour, director);
+        return behaviour;
+    }
+
+protected:
+    virtual void prepare(Behaviour& /*behaviour*/, Director& /*director*/) const {}
 };
 
 /// One clip of a track during a run.
@@ -58,7 +78,7 @@ struct TrackInput {
     Ref<TimelineClip> clip;
     std::unique_ptr<ClipBehaviour> behaviour; ///< may be null
     float weight = 0; ///< 0 outside the clip; clips that overlap fade into each other
-    bool playing = false;
+    bool playing = false; ///< from its onPlay to its onPause
 };
 
 struct TrackFrame {
@@ -95,8 +115,10 @@ public:
 protected:
     /// `typeOf` the class of its clips, which content then need not name.
     virtual const TypeInfo& clipType() const = 0;
-    /// Override it for clips that have a shorter form than a mapping of their fields.
+    /// Override it for clips that have a shorter form than a mapping of their fields. Throws a ContentError.
     virtual Ref<TimelineClip> readClip(const Node& node) const;
+    /// Sets where a clip lies, for a readClip of one's own.
+    static void place(TimelineClip& clip, float start, float end);
 
 private:
     void onLoaded(const Node& source) override;

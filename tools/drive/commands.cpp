@@ -2,6 +2,7 @@
 #include "tools/drive/input_commands.hpp"
 #include "tools/drive/paths.hpp"
 #include "tools/drive/script.hpp"
+#include "tools/drive/widget_commands.hpp"
 
 namespace drive {
 namespace {
@@ -27,10 +28,10 @@ void print(Session&, const Line& line)
     fmt::print("{}: {}\n", line[0], textOf(lookUp(line[0])));
 }
 
-/// Without --render there is no picture, and the line is passed over.
-void screenshot(Session&, const Line& line)
+/// Without --render there is nothing to take a picture of, and the line is passed over.
+void screenshot(Session& session, const Line& line)
 {
-    if (engine::Engine::current().hasService<engine::Window>() && engine::service<engine::Window>().isOpen())
+    if (session.options().render)
         engine::service<engine::Window>().saveScreenshot(line[0]);
 }
 
@@ -47,14 +48,21 @@ constexpr Command Commands[] = {
     {"expect", "PATH [RELATION] VALUE", [](Session& session, const Line& line) { compare(session, line, false); }},
     {"print", "PATH", print},
     {"error", "TEXT", [](Session& session, const Line& line) { session.announceError(line[0]); }},
-    {"exited", "[SECONDS]", awaitExit}, {"restart", "", [](Session& session, const Line&) { session.boot(); }},
+    {"exited", "[SECONDS]", awaitExit},
+    {"restart", "", [](Session& session, const Line&) { session.boot(); }},
     {"include", "FILE", [](Session& session, const Line& line) { runScript(session, line.folder / line[0]); }},
 
     // Input and sound
-    {"press", "ACTION", press}, {"hold", "ACTION SECONDS", hold}, {"axis", "ACTION VALUE SECONDS", axis},
-    {"key", "NAME", key}, {"type", "TEXT", type}, {"heard", "EVENT [EVENT] [EVENT] [EVENT]", heard},
+    {"press", "ACTION", press},
+    {"hold", "ACTION SECONDS", hold},
+    {"axis", "ACTION VALUE SECONDS", axis},
+    {"key", "NAME", key},
+    {"type", "TEXT", type},
+    {"heard", "EVENT [EVENT] [EVENT] [EVENT]", heard},
+    {"monkey", "SECONDS", monkey},
 
     // Widgets
+    {"click", "OBJECT", click},
 
     // Drawing
     {"screenshot", "FILE", screenshot},

@@ -61,6 +61,10 @@ TEST_F(InputTest, NoPressIsLostOrDoubledAtAnyFrameRate)
         // Taps shorter than a frame, some in a burst, at every phase of the physics step; then a long hold.
         for (int round = 0; round < 40; ++round) {
             for (int tap = 0; tap <= round % 3; ++tap, ++presses) {
+                if (tap % 2 == 1) {
+                    input().feedPress("Use");
+                    continue;
+                }
                 input().feedKey(Key::E, true);
                 input().feedKey(Key::E, false);
             }
@@ -186,6 +190,71 @@ TEST_F(InputTest, BadBindingsAreReportedWithTheirLine)
         frames(2);
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("input.yaml:2"))) << line;
     }
+}
+
+}
+
+namespace {
+
+TEST_F(InputTest, ControllersComeAndGoAndTheLastActiveOneIsKnown)
+{
+    bootSlowly();
+    const auto kinds = [] {
+        std::vector<std::string> names;
+        for (const Controller& controller : input().controllers())
+            names.push_back(enumName(controller.kind));
+        return names;
+    };
+    EXPECT_THAT(kinds(), ElementsAre("Keyboard", "Mouse"));
+    EXPECT_FALSE(input().lastActiveKind());
+
+    const int pad = input().connectPad(2);
+    input().feedPad(pad, PadControl::LeftStickX, 0.1f);
+    frames();
+    EXPECT_FALSE(input().lastActiveKind()) << "a trembling stick is no use";
+    EXPECT_EQ(input().axis("Side"), 0);
+    input().feedPad(pad, PadControl::West, 1);
+    frames();
+    EXPECT_EQ(input().lastActiveKind(), ControllerKind::Joystick);
+    EXPECT_TRUE(input().pressed("Use"));
+    EXPECT_TRUE(input().held("Use"));
+
+    input().feedKey(Key::A, true);
+    frames();
+    EXPECT_EQ(input().lastActiveKind(), ControllerKind::Keyboard);
+    EXPECT_TRUE(input().keyHeld(Key::A));
+    EXPECT_TRUE(input().keyPressed(Key::A));
+    EXPECT_EQ(input().axis("Side"), -1);
+
+    input().feedFinger(0, {5, 5}, true);
+    frames();
+    EXPECT_EQ(input().lastActiveKind(), ControllerKind::Touch);
+    EXPECT_THAT(kinds(), ElementsAre("Keyboard", "Mouse", "Joystick", "Touch"));
+
+    input().disconnectPad(pad);
+    frames();
+    EXPECT_FALSE(input().held("Use"));
+    EXPECT_THAT(kinds(), ElementsAre("Keyboard", "Mouse", "Touch"));
+}
+
+TEST_F(InputTest, RumbleRunsPerMotorForItsRealSecondsOrUntilStopped)
+{
+    bootSlowly();
+    const int pad = input().connectPad(2);
+    const auto levels = [pad] {
+        const Controller& controller = *std::ranges::find(input().controllers(), pad, &Controller::id);
+        return std::pair(controller.motors[0].level, controller.motors[1].level);
+    };
+    input().rumble(0, 0.7f, 0.5f);
+    input().rumble(1, 3);
+    input().rumble(5, 1);
+    engine::clock().setScale(0);
+    play(0.4f);
+    EXPECT_EQ(levels(), std::pair(0.7f, 1.0f));
+    play(0.2f);
+    EXPECT_EQ(levels(), std::pair(0.0f, 1.0f));
+    input().stopRumble();
+    EXPECT_EQ(levels(), std::pair(0.0f, 0.0f));
 }
 
 }

@@ -1,0 +1,175 @@
+#include "engine/physics/world.hpp"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletDynamicsCommon.h>
+
+namespace engine {
+namespace {
+
+/// As far as a cast of endless length reaches.
+constexpr float Farthest = 1e5f;
+/// The size of the point that a ray starts from, when it looks for what it starts inside.
+constexpr float RayStart = 1e-4f;
+
+/// Whether a cast may hit a collider at all.
+struct CastFilter {
+    LayerMask layers;
+    Triggers triggers;
+    const std::vector<Volume*>& enclosing;
+
+    bool broadlyAccepts(const btCollisionObject& object) const
+    {
+        // A body's parts are told apart once it is hit.
+        if (World::bodyOf(object) && !World::volumeOf(object, -1))
+            return true;
+        return accepts(World::volumeOf(object, -1));
+    }
+
+    bool accepts(const Volume* volume) const
+    {
+        return volume && layers.contains(volume->object().layer())
+            && (triggers == Triggers::Hit || !volume->collider.isTrigger())
+            && std::ranges::find(enclosing, volume) == enclosing.end();
+    }
+};
+
+/// The part of a compound that a cast hit.
+int partOf(const btCollisionWorld::LocalShapeInfo* info)
+{
+    return info ? info->m_triangleIndex : -1;
+}
+
+struct RayQuery : btCollisionWorld::RayResultCallback {
+    CastFilter filter;
+    Volume* hit = nullptr;
+    btVector3 normal;
+
+    explicit RayQuery(CastFilter castFilter)
+        : filter(castFilter)
+    {
+        m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override
+    {
+        return filter.broadlyAccepts(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override
+    {
+        Volume* volume = World::volumeOf(*result.m_collisionObject, partOf(result.m_localShapeInfo));
+        if (!filter.accepts(volume))
+            return m_closestHitFraction;
+        hit = volume;
+        m_collisionObject = result.m_collisionObject;
+        m_closestHitFraction = result.m_hitFraction;
+        normal = normalInWorldSpace
+            ? result.m_hitNormalLocal
+            : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        return result.m_hitFraction;
+    }
+};
+
+struct SweepQuery : btCollisionWorld::ConvexResultCallback {
+    CastFilter filter;
+    Volume* hit = nullptr;
+    btVector3 point;
+    btVector3 normal;
+
+    explicit SweepQuery(CastFilter castFilter)
+        : filter(castFilter)
+    {
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override
+    {
+        return filter.broadlyAccepts(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override
+    {
+        Volume* volume = World::volumeOf(*result.m_hitCollisionObject, partOf(result.m_localShapeInfo));
+        if (!filter.accepts(volume))
+            return m_closestHitFraction;
+        hit = volume;
+        m_closestHitFraction = result.m_hitFraction;
+        point = result.m_hitPointLocal;
+        normal = normalInWorldSpace
+            ? result.m_hitNormalLocal
+            : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        return result.m_hitFraction;
+    }
+};
+
+/// Every collider that a sphere overlaps.
+struct OverlapQuery : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject& probe;
+    std::vector<Volume*>& found;
+
+    OverlapQuery(const btCollisionObject& sphere, std::vector<Volume*>& overlaps)
+        : probe(sphere)
+        , found(overlaps)
+    {
+    }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int firstIndex,
+        const btCollisionObjectWrapper* second, int, int secondIndex) override
+    {
+        const bool probeFirst = first->getCollisionObject() == &probe;
+        Volume* volume = World::volumeOf(
+            *(probeFirst ? second : first)->getCollisionObject(), probeFirst ? secondIndex : firstIndex);
+        if (volume && point.getDistance() < 0 && std::ranges::find(found, volume) == found.end())
+            found.push_back(volume);
+        return 0;
+    }
+};
+
+}
+
+void World::collectEnclosing(Vec3 origin, float radius)
+{
+    enclosing_.clear();
+    btSphereShape sphere(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(toBullet(origin, Quat()));
+    OverlapQuery query(probe, enclosing_);
+    dynamics().contactTest(&probe, query);
+}
+
+std::optional<Hit> World::castRay(Vec3 origin, Vec3 direction, float distance, LayerMask layers, Triggers triggers)
+{
+    const Vec3 way = normalized(direction);
+    distance = std::min(distance, Farthest);
+    if (way == Vec3() || !(distance > 0))
+        return std::nullopt;
+    sync();
+    collectEnclosing(origin, RayStart);
+    const btVector3 from = toBullet(origin), to = toBullet(origin + way * distance);
+    RayQuery query({layers, triggers, enclosing_});
+    dynamics().rayTest(from, to, query);
+    if (!query.hit)
+        return std::nullopt;
+    const float travelled = query.m_closestHitFraction * distance;
+    return Hit{query.hit->collider, origin + way * travelled, normalized(fromBullet(query.normal)), travelled};
+}
+
+std::optional<Hit> World::castSphere(
+    Vec3 origin, float radius, Vec3 direction, float distance, LayerMask layers, Triggers triggers)
+{
+    const Vec3 way = normalized(direction);
+    distance = std::min(distance, Farthest);
+    if (way == Vec3() || !(distance > 0) || !(radius > 0))
+        return radius > 0 || way == Vec3() ? std::nullopt : castRay(origin, direction, distance, layers, triggers);
+    sync();
+    collectEnclosing(origin, radius);
+    btSphereShape sphere(radius);
+    SweepQuery query({layers, triggers, enclosing_});
+    dynamics().convexSweepTest(&sphere, toBullet(origin, Quat()), toBullet(origin + way * distance, Quat()), query);
+    if (!query.hit)
+        return std::nullopt;
+    const float travelled = query.m_closestHitFraction * distance;
+    return Hit{query.hit->collider, fromBullet(query.point), normalized(fromBullet(query.normal)), travelled};
+}
+
+}

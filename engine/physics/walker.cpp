@@ -1,0 +1,194 @@
+#include "engine/physics/world.hpp"
+
+#include <btBulletDynamicsCommon.h>
+
+namespace engine {
+namespace {
+
+/// Metres that a walker climbs without a ramp, and follows down a stair without falling.
+constexpr float StepHeight = 0.35f;
+/// Degrees of the steepest ground that a walker stands on.
+constexpr float SlopeLimit = 50;
+/// The gap that a walker keeps from what it touches, so that its next sweep starts clear.
+constexpr float Skin = 0.005f;
+/// How far below a walker in the air the ground still counts as under its feet.
+constexpr float GroundProbe = 0.02f;
+/// Walls met in one move, each turning the rest of it along the wall.
+constexpr int Slides = 4;
+constexpr float Shortest = 1e-5f;
+/// How far past an edge a walker looks for the top that it stands on, and how far above and below the contact.
+constexpr float EdgeReach = 0.02f;
+constexpr float EdgeDepth = 0.1f;
+
+struct WalkerSweep : btCollisionWorld::ClosestConvexResultCallback {
+    const World& world;
+    const Body& walker;
+    btVector3 way;
+
+    WalkerSweep(const World& owner, const Body& body, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to)
+        , world(owner)
+        , walker(body)
+        , way(to - from)
+    {
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override
+    {
+        const auto& other = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return &other != walker.rigid.get() && !World::isTrigger(other)
+            && world.layersCollide(walker.object().layer(), World::layerOf(other));
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override
+    {
+        const btVector3 normal = normalInWorldSpace
+            ? result.m_hitNormalLocal
+            : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        // Moving away from what it touches is free.
+        if (normal.dot(way) >= 0)
+            return m_closestHitFraction;
+        return ClosestConvexResultCallback::addSingleResult(result, true);
+    }
+};
+
+bool isWalkable(Vec3 normal)
+{
+    return normal.y >= std::cos(toRadians(SlopeLimit));
+}
+
+}
+
+World::Sweep World::sweep(Body& body, const btConvexShape& form, Vec3 center, Quat rotation, Vec3 offset)
+{
+    const btTransform from = toBullet(center, rotation), to = toBullet(center + offset, rotation);
+    WalkerSweep query(*this, body, from.getOrigin(), to.getOrigin());
+    dynamics().convexSweepTest(&form, from, to, query);
+    if (!query.hasHit())
+        return {};
+    return {query.m_closestHitFraction, normalized(fromBullet(query.m_hitNormalWorld))};
+}
+
+bool World::isWalkableEdge(Body& body, Vec3 axis, Vec3 contact)
+{
+    // Just beyond the point of contact, away from the walker, lies the top that the edge belongs to, if any.
+    const Vec3 beyond = contact + normalized(flattened(contact - axis)) * EdgeReach;
+    struct Probe : btCollisionWorld::ClosestRayResultCallback {
+        const btCollisionObject* walker;
+        using ClosestRayResultCallback::ClosestRayResultCallback;
+        bool needsCollision(btBroadphaseProxy* proxy) const override
+        {
+            const auto& other = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            return &other != walker && !World::isTrigger(other);
+        }
+    };
+    const btVector3 from = toBullet(beyond + Up * EdgeDepth), to = toBullet(beyond - Up * EdgeDepth);
+    Probe probe(from, to);
+    probe.walker = body.rigid.get();
+    dynamics().rayTest(from, to, probe);
+    return probe.hasHit() && isWalkable(fromBullet(probe.m_hitNormalWorld));
+}
+
+void World::walk(Body& body, Vec3 offset)
+{
+    Object& object = body.object();
+    const auto capsule = std::ranges::find_if(body.parts, [&](const Volume* part) {
+        return &part->object() == &object && dynamic_cast<const CapsuleCollider*>(&part->collider);
+    });
+    if (capsule == body.parts.end()) {
+        object.setPosition(object.position() + offset);
+        return;
+    }
+    const auto& form = static_cast<const btCapsuleShape&>(*(*capsule)->shape->form);
+    const Quat rotation = object.rotation();
+    const Vec3 lift = rotation * (*capsule)->shape->center;
+    Vec3 center = object.position() + lift;
+
+    // Goes as far along `wanted` as it can, and tells what stopped it.
+    const auto move = [&](Vec3 wanted) {
+        const float length = glm::length(wanted);
+        if (length < Shortest)
+            return Sweep{};
+        const Sweep hit = sweep(body, form, center, rotation, wanted);
+        center += wanted / length * (hit.fraction >= 1 ? length : hit.fraction * length - Skin);
+        return hit;
+    };
+
+    const Vec3 across = flattened(offset);
+    const float rise = offset.y;
+    const bool wasGrounded = body.grounded;
+    float raised = 0;
+    if (rise > 0) {
+        move(Up * rise);
+    } else if (wasGrounded && glm::length(across) > Shortest) {
+        const float before = center.y;
+        move(Up * StepHeight);
+        raised = center.y - before;
+    }
+
+    Vec3 left = across;
+    for (int i = 0; i < Slides && glm::length(left) > Shortest; ++i) {
+        const Sweep hit = move(left);
+        if (hit.fraction >= 1)
+            break;
+        left *= 1 - hit.fraction;
+        const Vec3 wall = normalized(flattened(hit.normal));
+        if (wall == Vec3())
+            break;
+        left -= wall * dot(left, wall);
+    }
+
+    body.grounded = false;
+    if (rise <= 0) {
+        const float descent = raised - rise;
+        const float reach = descent + (wasGrounded ? StepHeight : GroundProbe);
+        const Sweep down = sweep(body, form, center, rotation, -Up * reach);
+        const float clear = down.fraction * reach - Skin;
+        // Where the lower end of the capsule touches, when the down sweep stopped.
+        const Vec3 contact = center - Up * (clear + form.getHalfHeight()) - down.normal * form.getRadius();
+        if (down.fraction < 1 && (isWalkable(down.normal) || isWalkableEdge(body, center, contact))) {
+            center.y -= clear;
+            body.grounded = true;
+        } else {
+            center.y -= std::min(descent, clear);
+        }
+    }
+
+    const Vec3 position = center - lift;
+    writing_ = &body;
+    object.setPosition(position);
+    writing_ = nullptr;
+    (void)object.position();
+    btRigidBody& rigid = *body.rigid;
+    const btTransform pose = toBullet(position, rotation);
+    rigid.setWorldTransform(pose);
+    rigid.setInterpolationWorldTransform(pose);
+    dynamics().updateSingleAabb(&rigid);
+}
+
+void World::stepWalker(Body& body)
+{
+    const RigidBody& owner = body.owner;
+    const float dt = Clock::PhysicsStep;
+    Vec3& velocity = body.velocity();
+    if (owner.usesGravity_) {
+        if (body.grounded && velocity.y <= 0)
+            velocity.y = 0;
+        else
+            velocity += Gravity * dt;
+    }
+    velocity += body.acceleration * dt;
+    body.acceleration = {};
+    velocity *= std::max(0.0f, 1 - owner.Drag * dt);
+    const Frozen frozen = owner.frozenPosition_;
+    velocity = {frozen.X ? 0 : velocity.x, frozen.Y ? 0 : velocity.y, frozen.Z ? 0 : velocity.z};
+
+    const float before = body.object().position().y;
+    walk(body, velocity * dt);
+    const float climbed = body.object().position().y - before;
+    // Met a ceiling, or landed.
+    if ((velocity.y > 0 && climbed < velocity.y * dt / 2) || (body.grounded && velocity.y < 0))
+        velocity.y = 0;
+}
+
+}

@@ -1,0 +1,44 @@
+#include "interface/hints/helper_message.hpp"
+
+#include "core/instance.hpp"
+#include "engine/ui/text.hpp"
+
+namespace Tarsel::IGUI {
+
+void Tarsel_HelperMessage::describe(engine::Type<Tarsel_HelperMessage>& type)
+{
+    type.field("SubtitleText", &Tarsel_HelperMessage::SubtitleText);
+    type.field("TipText", &Tarsel_HelperMessage::TipText);
+}
+
+void Tarsel_HelperMessage::onCreate()
+{
+    becomePersistentInstance(*this);
+}
+
+void Tarsel_HelperMessage::ShowSubtitle(const std::string& text, float seconds)
+{
+    subtitle_.stop();
+    subtitle_ = start(showFor(SubtitleText, text, seconds));
+}
+
+void Tarsel_HelperMessage::ShowTipText(const std::string& text, float seconds)
+{
+    tip_.stop();
+    tip_ = start(showFor(TipText, text, seconds));
+}
+
+engine::Routine Tarsel_HelperMessage::showFor(engine::Ref<engine::ui::Text> line, std::string text, float seconds)
+{
+    if (!line)
+        co_return;
+    line->setText(text);
+    line->object().setActive(true);
+    co_await engine::seconds(seconds);
+    if (line) {
+        line->setText("");
+        line->object().setActive(false);
+    }
+}
+
+}

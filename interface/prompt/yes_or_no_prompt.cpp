@@ -1,0 +1,42 @@
+#include "interface/prompt/yes_or_no_prompt.hpp"
+
+#include "core/instance.hpp"
+#include "engine/ui/text.hpp"
+
+namespace Tarsel::IGUI {
+
+void Tarsel_YesOrNoPrompt::describe(engine::Type<Tarsel_YesOrNoPrompt>& type)
+{
+    type.field("QuestionText", &Tarsel_YesOrNoPrompt::QuestionText);
+    type.method("AnswerYes", &Tarsel_YesOrNoPrompt::AnswerYes);
+    type.method("AnswerNo", &Tarsel_YesOrNoPrompt::AnswerNo);
+    type.readable("IsShowing", &Tarsel_YesOrNoPrompt::IsShowing);
+}
+
+void Tarsel_YesOrNoPrompt::onCreate()
+{
+    becomePersistentInstance(*this);
+}
+
+void Tarsel_YesOrNoPrompt::ShowQuestion(
+    const std::string& question, const engine::Ref<engine::Object>& receiver, const std::string& method)
+{
+    receiver_ = receiver;
+    method_ = method;
+    if (QuestionText) {
+        QuestionText->setText(question);
+        QuestionText->object().setActive(true);
+    }
+}
+
+void Tarsel_YesOrNoPrompt::answer(bool yes)
+{
+    const engine::Ref<engine::Object> receiver = std::exchange(receiver_, nullptr);
+    const std::string method = std::exchange(method_, {});
+    if (QuestionText)
+        QuestionText->object().setActive(false);
+    if (receiver && !method.empty())
+        receiver->send(method, yes);
+}
+
+}

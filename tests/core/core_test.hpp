@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/components.hpp"
+#include "core/common.hpp"
+#include "core/system/system_manager.hpp"
+#include "core/system/system_states.hpp"
+#include "engine/audio/audio.hpp"
+#include "tests/support/engine_test.hpp"
+
+namespace test {
+
+/// A first scene with the game's managers, the blank scene, a menu scene, and small language records.
+class CoreTest : public EngineTest {
+protected:
+    CoreTest();
+
+    /// Boots, loads the first scene and lets the start-up run until the menu is reached.
+    void startGame();
+    /// Boots and loads the first scene, and no more.
+    void bootFirstScene();
+
+    Tarsel::System::Tarsel_SystemManager& manager();
+    Tarsel::System::Tarsel_ProfileManager& profiles();
+    Tarsel::System::Tarsel_SystemStates& states();
+
+    std::filesystem::path dataFile(const std::string& name) const { return environment.dataFolder / name; }
+    void putInData(const std::string& name, std::string_view bytes);
+    /// The names of the files in the data folder, sorted.
+    std::vector<std::string> dataFiles() const;
+
+    /// The sound calls made since the last call, as "name on object".
+    std::vector<std::string> heard();
+
+private:
+    void listen();
+
+    std::vector<std::string> heard_;
+};
+
+std::string fixture(const std::string& name);
+
+}
