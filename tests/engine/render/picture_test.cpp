@@ -45,4 +45,31 @@ TEST_F(PictureTest, ALitCubeStandsOnTheBackground)
     EXPECT_EQ(shot.at(2, 2), (Pixel{0, 0, 128, 255}));
 }
 
+TEST_F(PictureTest, ALightsShadowFallsOnTheFloor)
+{
+    find("Eye")->setPose({0, 6, -6}, fromEuler(45, 0, 0));
+    add("Floor: {MeshRenderer: {Mesh: plane, Size: [20, 1, 20]}}");
+    add("Block: {position: [0, 1.5, 0], MeshRenderer: {Mesh: cube, Material: {Color: red}}}");
+    for (const char* kind : {"Directional", "Spot"}) {
+        for (const char* shadows : {"None", "Hard", "Soft"}) {
+            SCOPED_TRACE(fmt::format("{} {}", kind, shadows));
+            const Ref<Object> lamp = add(fmt::format(
+                "Lamp: {{position: [0, 5, 0], rotation: [90, 0, 0], Light: {{Kind: {}, Shadows: {}, Range: 20}}}}",
+                kind, shadows));
+            const Screenshot shot = shoot(fmt::format("shadow-{}-{}", kind, shadows).c_str());
+            const Vec3 under = find<Camera>("Eye")->worldToViewport({0, 0, -0.3f});
+            const Vec3 aside = find<Camera>("Eye")->worldToViewport({1, 0, -0.3f});
+            const auto at = [&](Vec3 viewport) {
+                return shot.at(static_cast<int>(viewport.x * Width), static_cast<int>((1 - viewport.y) * Height));
+            };
+            if (std::string_view(shadows) == "None")
+                EXPECT_NEAR(at(under).r, at(aside).r, 40);
+            else
+                EXPECT_LT(at(under).r + 40, at(aside).r);
+            lamp->destroy();
+            frames();
+        }
+    }
+}
+
 }
