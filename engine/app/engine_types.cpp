@@ -59,7 +59,7 @@ Registry engineTypes()
     // Drawing
     types.add<Mesh, Texture, Material, ProceduralMaterial, PostProfile>();
     types.add<Camera, Light, Atmosphere, MeshRenderer, TextMesh, ParticleEmitter, Terrain, VolumetricLight>();
-    types.add<PostProcessing, BlurEffect, Model, ModelInstance, SkinnedMeshRenderer>();
+    types.add<PostProcessing, BlurEffect, Model, ModelInstance>();
 
     // Widgets
     types.add<ui::Canvas, ui::CanvasScaler, ui::Raycaster, ui::CanvasGroup, ui::Rect, ui::ListLayout, ui::Clip>();
