@@ -174,6 +174,23 @@ TEST_F(SceneDataTest, MaterialsKeepNamedPropertiesAndKeywords)
     EXPECT_TRUE(material->hasKeyword("DISTORT_OFF"));
 }
 
+TEST_F(SceneDataTest, AProceduralMaterialPicksItsTextureByItsSelector)
+{
+    write("shrine.yaml",
+        "type: ProceduralMaterial\nFloats: {Input Selection: 1}\n"
+        "Variants: [{Size: [2, 2]}, {Size: [4, 4]}, {Size: [8, 8]}]");
+    const Ref<ProceduralMaterial> material = running().content().load<ProceduralMaterial>("shrine.yaml");
+    ASSERT_TRUE(material);
+    ASSERT_TRUE(material->texture);
+    EXPECT_EQ(material->texture->width(), 4);
+    material->setFloat("Input Selection", 2);
+    material->rebuildTextures();
+    EXPECT_EQ(material->texture->width(), 8);
+    material->setFloat("Input Selection", 7);
+    material->rebuildTextures();
+    EXPECT_EQ(material->texture->width(), 8);
+}
+
 TEST_F(SceneDataTest, ARenderersOwnMaterialLeavesTheSharedOneAlone)
 {
     write("wood.yaml", "Color: \"#806040\"");
