@@ -535,12 +535,20 @@ void World::step()
 
     simulation_->world.stepSimulation(dt, 0, dt);
 
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        Body& body = *bodies_[i];
-        if (body.isDynamic() && !body.walks() && body.rigid->isActive()) {
-            writeBack(body);
-            body.velocity() = fromBullet(body.rigid->getLinearVelocity());
+    // Parents first, since a body under another one moves with it: a limb of a rag-doll under its chest.
+    moved_.clear();
+    for (Body* body : bodies_) {
+        if (body->isDynamic() && !body->walks() && body->rigid->isActive()) {
+            int depth = 0;
+            for (const Object* above = &body->object(); above->parent(); above = above->parent().get())
+                ++depth;
+            moved_.emplace_back(depth, body);
         }
+    }
+    std::stable_sort(moved_.begin(), moved_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, body] : moved_) {
+        writeBack(*body);
+        body->velocity() = fromBullet(body->rigid->getLinearVelocity());
     }
     sync();
 
