@@ -241,8 +241,7 @@ void Animator::moveRoot(Vec4 travel)
     Object& root = object();
     const Vec3 offset = root.rotation() * Vec3(travel);
     const Quat turn = angleAxis(travel.w, Up);
-    // A body on the root walks: walls and steps stop or lift it, and gravity keeps it on the ground.
-    if (const Ref<RigidBody> body = root.get<RigidBody>(); body && body->isLive())
+    if (const Ref<RigidBody> body = get<RigidBody>(); body && body->isLive())
         body->addRootMotion(offset, turn);
     else
         root.setPose(root.position() + offset, root.rotation() * turn);
