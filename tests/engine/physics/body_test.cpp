@@ -175,6 +175,24 @@ Cart:
     EXPECT_LT(rolling->object().position().z, 6);
 }
 
+/// Moves its object along x at a metre a second.
+class Conveyor : public Component {
+    void onFrame() override { object().translate({deltaTime(), 0, 0}, Space::World); }
+};
+
+TEST_F(BodyTest, KinematicPlatformMovedByCodeCarriesWhatStandsOnIt)
+{
+    types.add<Conveyor>();
+    const Ref<Object> platform =
+        add("Platform: {position: [0, -0.5, 0], BoxCollider: {Size: [4, 1, 4]}, RigidBody: {IsKinematic: true}}");
+    const Ref<Object> crate = add("Crate: {position: [0, 0.5, 0], BoxCollider: {}, RigidBody: {}}");
+    play(0.5f);
+    platform->add<Conveyor>();
+    play(1.5f);
+    EXPECT_NEAR(crate->position().x, platform->position().x, 0.35f) << "carried, if slipping a little at first";
+    EXPECT_NEAR(crate->position().y, 0.5f, 0.05f);
+}
+
 TEST_F(BodyTest, ContactsTellPointsAndNormalsOnEnterStayAndExit)
 {
     floor();
