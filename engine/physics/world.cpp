@@ -268,6 +268,8 @@ void World::remove(RigidBody& rigidBody)
         }
     }
     reassign_ = true;
+    // What rested on it falls.
+    wakeNear(*body->rigid);
     simulation_->world.removeRigidBody(body->rigid.get());
     std::erase(bodies_, body.get());
     std::erase(staleBodies_, body.get());
@@ -322,6 +324,8 @@ void World::assign(Volume& volume)
     }
     detach(volume);
     volume.body = body;
+    // A mesh's form depends on whether a body moves it.
+    volume.reform = true;
     if (!std::exchange(volume.stale, true))
         staleVolumes_.push_back(&volume);
 }
@@ -362,7 +366,7 @@ void World::place(Volume& volume)
 
     if (inBody) {
         Body& body = *volume.body;
-        const btTransform local = body.rigid->getWorldTransform().inverse() * pose;
+        const btTransform local = toBullet(body.object().position(), body.object().rotation()).inverse() * pose;
         if (volume.part < 0) {
             volume.part = static_cast<int>(body.parts.size());
             body.parts.push_back(&volume);
@@ -412,7 +416,8 @@ void World::rebuild(Body& body)
     if (rigid.isInWorld())
         world.removeRigidBody(&rigid);
 
-    const btTransform bodyPose = rigid.getWorldTransform();
+    Object& own = body.object();
+    const btTransform bodyPose = toBullet(own.position(), own.rotation());
     body.compound = std::make_unique<btCompoundShape>(false);
     for (std::size_t i = 0; i < body.parts.size(); ++i) {
         Volume& part = *body.parts[i];
@@ -422,18 +427,23 @@ void World::rebuild(Body& body)
         const btTransform pose = toBullet(object.position() + rotation * part.shape->center, rotation);
         body.compound->addChildShape(bodyPose.inverse() * pose, part.shape->form.get());
     }
-    // A lone collider centred on its body stands for itself, and so can be swept when it is fast.
-    const bool alone =
-        body.parts.size() == 1 && !differs(body.compound->getChildTransform(0), btTransform::getIdentity());
+    // A lone collider stands for itself, so that it can be swept when it is fast, and touches what lies on its skin.
+    const bool alone = body.parts.size() == 1;
+    const btTransform shift = alone ? body.compound->getChildTransform(0) : btTransform::getIdentity();
+    body.shift = fromBullet(shift.getOrigin());
+    body.shiftTurn = fromBullet(shift.getRotation());
     rigid.setCollisionShape(body.parts.empty() ? body.nothing.get()
             : alone                            ? body.parts[0]->shape->form.get()
                                                : body.compound.get());
+    const btTransform pose = bodyPose * shift;
+    rigid.setWorldTransform(pose);
+    rigid.setInterpolationWorldTransform(pose);
 
     const bool simulated = body.isDynamic() && !body.walks();
     if (simulated) {
         btVector3 inertia(0, 0, 0);
         if (!body.parts.empty())
-            body.compound->calculateLocalInertia(owner.mass_, inertia);
+            rigid.getCollisionShape()->calculateLocalInertia(owner.mass_, inertia);
         rigid.setMassProps(owner.mass_, inertia);
         rigid.setCollisionFlags(rigid.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
         rigid.forceActivationState(ACTIVE_TAG);
@@ -454,7 +464,7 @@ void World::rebuild(Body& body)
 
     if (!body.parts.empty()) {
         btVector3 low, high;
-        body.compound->getAabb(btTransform::getIdentity(), low, high);
+        rigid.getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
         const btVector3 size = high - low;
         const float thinnest = std::min({size.x(), size.y(), size.z()});
         rigid.setCcdMotionThreshold(thinnest * SweptShare);
@@ -469,7 +479,7 @@ void World::teleport(Body& body)
 {
     body.stale = false;
     Object& object = body.object();
-    const btTransform pose = toBullet(object.position(), object.rotation());
+    const btTransform pose = simulatedPose(body, object.position(), object.rotation());
     btRigidBody& rigid = *body.rigid;
     if (!differs(rigid.getWorldTransform(), pose))
         return;
@@ -489,9 +499,14 @@ void World::teleport(Body& body)
     wake(body);
 }
 
+btTransform World::simulatedPose(const Body& body, Vec3 position, Quat rotation)
+{
+    return toBullet(position, rotation) * toBullet(body.shift, body.shiftTurn);
+}
+
 void World::writeBack(Body& body)
 {
-    const btTransform& pose = body.rigid->getWorldTransform();
+    const btTransform pose = body.rigid->getWorldTransform() * simulatedPose(body, {}, {}).inverse();
     Object& object = body.object();
     writing_ = &body;
     object.setPose(fromBullet(pose.getOrigin()), fromBullet(pose.getRotation()));

@@ -62,6 +62,10 @@ struct Body {
     std::unique_ptr<btCollisionShape> nothing; ///< the form while it has no solid parts
     std::unique_ptr<btRigidBody> rigid;
     std::vector<Volume*> parts; ///< in the compound's order
+    // Where the simulated body stands on its object: at the centre of its lone solid, so that the body turns about it
+    // and can be swept, or else at the object's origin.
+    Vec3 shift;
+    Quat shiftTurn;
     Vec3 acceleration; ///< for the next physics step
     bool stale = true; ///< its object was moved by code
     bool grounded = false; ///< a walker stands on something
@@ -168,6 +172,8 @@ private:
     void place(Volume& volume);
     void detach(Volume& volume);
     void rebuild(Body& body);
+    /// The pose of the simulated body where its object now stands.
+    static btTransform simulatedPose(const Body& body, Vec3 position, Quat rotation);
     void teleport(Body& body);
     void writeBack(Body& body);
     void drop(const Volume& volume);
