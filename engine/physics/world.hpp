@@ -24,6 +24,13 @@ btQuaternion toBullet(Quat rotation);
 btTransform toBullet(Vec3 position, Quat rotation);
 Vec3 fromBullet(const btVector3& vector);
 Quat fromBullet(const btQuaternion& rotation);
+/// Whether two poses differ by more than rounding.
+bool differs(const btTransform& a, const btTransform& b);
+
+/// What a simulated object's user pointer points at.
+enum SimulatedOwner { VolumeObject, BodyObject };
+/// How much surfaces grip each other; two of them together grip by the product.
+constexpr float Friction = 0.8f;
 
 /// A collider's form in the simulation, made for one scale.
 struct Shape {
