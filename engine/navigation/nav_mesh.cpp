@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-static_assert(sizeof(dtPolyRef) <= sizeof(std::uint64_t));
+static_assert(std::is_same_v<dtPolyRef, NavPolygon>);
 
 constexpr int SearchNodes = 4096;
 constexpr int LongestCorridor = 1024; ///< polygons
@@ -280,46 +280,41 @@ std::optional<NavPoint> NavMesh::nearest(Vec3 point) const
     return found;
 }
 
-NavCorridor NavMesh::plan(NavPoint from, NavPoint to) const
+void NavMesh::plan(NavPoint from, NavPoint to, NavCorridor& corridor) const
 {
-    NavCorridor corridor;
-    if (!detour_->query)
-        return corridor;
-    std::array<dtPolyRef, LongestCorridor> polygons;
+    corridor.polygons.resize(LongestCorridor);
     int count = 0;
-    const dtStatus status =
-        detour_->query->findPath(static_cast<dtPolyRef>(from.polygon), static_cast<dtPolyRef>(to.polygon),
-            raw(from.position), raw(to.position), &detour_->filter, polygons.data(), &count, LongestCorridor);
-    if (dtStatusFailed(status) || count == 0)
-        return corridor;
-
-    corridor.polygons.assign(polygons.begin(), polygons.begin() + count);
+    const dtStatus status = !detour_->query
+        ? DT_FAILURE
+        : detour_->query->findPath(from.polygon, to.polygon, raw(from.position), raw(to.position), &detour_->filter,
+            corridor.polygons.data(), &count, LongestCorridor);
+    corridor.polygons.resize(dtStatusFailed(status) ? 0 : count);
+    if (corridor.empty())
+        return;
     corridor.partial = corridor.polygons.back() != to.polygon;
     corridor.end = to.position;
     if (corridor.partial)
-        detour_->query->closestPointOnPoly(polygons[count - 1], raw(to.position), raw(corridor.end), nullptr);
-    return corridor;
+        detour_->query->closestPointOnPoly(corridor.polygons.back(), raw(to.position), raw(corridor.end), nullptr);
 }
 
-NavPath NavMesh::corners(Vec3 from, const NavCorridor& corridor) const
+void NavMesh::corners(Vec3 from, const NavCorridor& corridor, NavPath& path) const
 {
-    NavPath path;
+    path.status = NavPath::Status::None;
+    path.corners.clear();
     if (corridor.empty() || !detour_->query)
-        return path;
-    std::vector<dtPolyRef> polygons(corridor.polygons.begin(), corridor.polygons.end());
+        return;
     std::array<Vec3, MostCorners> found;
     int count = 0;
-    detour_->query->findStraightPath(raw(from), raw(corridor.end), polygons.data(), static_cast<int>(polygons.size()),
-        raw(found.front()), nullptr, nullptr, &count, MostCorners);
+    detour_->query->findStraightPath(raw(from), raw(corridor.end), corridor.polygons.data(),
+        static_cast<int>(corridor.polygons.size()), raw(found.front()), nullptr, nullptr, &count, MostCorners);
     if (count == 0)
-        return path;
+        return;
     path.status = corridor.partial ? NavPath::Status::Partial : NavPath::Status::Complete;
     path.corners.push_back(found.front());
     for (int i = 1; i < count; ++i) {
         if (distance(found[i], path.corners.back()) > SameCorner)
             path.corners.push_back(found[i]);
     }
-    return path;
 }
 
 NavPoint NavMesh::move(NavPoint from, Vec3 target, NavCorridor& corridor) const
@@ -329,25 +324,24 @@ NavPoint NavMesh::move(NavPoint from, Vec3 target, NavCorridor& corridor) const
     std::array<dtPolyRef, MostVisited> visited;
     int count = 0;
     NavPoint reached;
-    detour_->query->moveAlongSurface(static_cast<dtPolyRef>(from.polygon), raw(from.position), raw(target),
-        &detour_->filter, raw(reached.position), visited.data(), &count, MostVisited);
+    detour_->query->moveAlongSurface(from.polygon, raw(from.position), raw(target), &detour_->filter,
+        raw(reached.position), visited.data(), &count, MostVisited);
     if (count == 0)
         return from;
     reached.polygon = visited[count - 1];
     float height = 0;
-    if (dtStatusSucceed(detour_->query->getPolyHeight(visited[count - 1], raw(reached.position), &height)))
+    if (dtStatusSucceed(detour_->query->getPolyHeight(reached.polygon, raw(reached.position), &height)))
         reached.position.y = height;
 
     // The corridor now begins with the way back from where the move ended to the last polygon of it that was
     // crossed, and goes on from there as before.
-    auto& polygons = corridor.polygons;
+    std::vector<NavPolygon>& polygons = corridor.polygons;
     for (int i = count - 1; i >= 0; --i) {
         const auto joined = std::ranges::find(polygons, visited[i]);
         if (joined == polygons.end())
             continue;
-        std::vector<std::uint64_t> rejoined(visited.rend() - count, visited.rend() - i);
-        rejoined.insert(rejoined.end(), joined + 1, polygons.end());
-        polygons = std::move(rejoined);
+        polygons.erase(polygons.begin(), joined + 1);
+        polygons.insert(polygons.begin(), visited.rend() - count, visited.rend() - i);
         return reached;
     }
     polygons.clear();
@@ -359,10 +353,13 @@ std::optional<NavPath> NavMesh::findPath(Vec3 from, Vec3 to) const
     const std::optional<NavPoint> start = nearest(from), end = nearest(to);
     if (!start || !end)
         return std::nullopt;
-    const NavCorridor corridor = plan(*start, *end);
+    NavCorridor corridor;
+    plan(*start, *end, corridor);
     if (corridor.empty())
         return std::nullopt;
-    return corners(start->position, corridor);
+    NavPath path;
+    corners(start->position, corridor, path);
+    return path;
 }
 
 }

@@ -204,7 +204,8 @@ TEST(NavMeshTest, MoveSlidesAlongAWallAndTheCorridorFollows)
     const std::shared_ptr<NavMesh> mesh = build({Floor, box({0, 1, 0}, {12, 2, 0.4f})});
     const NavPoint start = *mesh->nearest({0, 0, -3});
     const NavPoint goal = *mesh->nearest({0, 0, 3});
-    NavCorridor corridor = mesh->plan(start, goal);
+    NavCorridor corridor;
+    mesh->plan(start, goal, corridor);
     ASSERT_FALSE(corridor.empty());
     EXPECT_FALSE(corridor.partial);
 
@@ -213,7 +214,8 @@ TEST(NavMeshTest, MoveSlidesAlongAWallAndTheCorridorFollows)
     EXPECT_GT(stopped.position.z, -0.7f);
     ASSERT_FALSE(corridor.empty());
     EXPECT_EQ(corridor.polygons.front(), stopped.polygon);
-    const NavPath rest = mesh->corners(stopped.position, corridor);
+    NavPath rest;
+    mesh->corners(stopped.position, corridor, rest);
     EXPECT_EQ(rest.status, NavPath::Status::Complete);
     EXPECT_NEAR(end(rest).z, 3, 0.01f);
 }
