@@ -239,7 +239,7 @@ std::shared_ptr<NavMesh> NavMesh::build(const NavGeometry& geometry, const NavSe
     rcConfig config = configure(settings);
     Outlines outlines;
     if (!trace(geometry, config, outlines)) {
-        logError("The navigation mesh could not be built: too little memory for {} triangles at a cell size of {}",
+        logError("The navigation mesh could not be built from {} triangles at a cell size of {}",
             geometry.twoSided.size(), settings.cellSize);
         return built;
     }
