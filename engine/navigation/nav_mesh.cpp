@@ -28,6 +28,9 @@ constexpr float OutlineError = 1.3f; ///< in cells, how far an outline may stray
 constexpr float LongestEdge = 12; ///< metres
 constexpr float HeightSamples = 6; ///< cells between the samples that give the surface its height
 
+constexpr float FinestCell = 0.01f; ///< metres
+constexpr long MostCells = 4096L * 4096; ///< seen from above, in a mesh's bounds
+
 /// Points closer than this count as one when shapes are checked for being closed.
 constexpr float Weld = 1e-4f;
 /// A corner this near the one before it is left out of a path.
@@ -137,7 +140,7 @@ rcConfig configure(const NavSettings& settings)
     return config;
 }
 
-/// Voxelizes the triangles and traces the outlines of where an agent fits. False when Recast runs out of memory.
+/// Voxelizes the triangles and traces the outlines of where an agent fits. False, and logged, when it cannot.
 bool trace(const NavGeometry& geometry, rcConfig& config, Outlines& outlines)
 {
     rcContext context(false);
@@ -154,20 +157,25 @@ bool trace(const NavGeometry& geometry, rcConfig& config, Outlines& outlines)
     const float* corners = raw(geometry.corners.front());
     rcCalcBounds(corners, 3 * triangles, config.bmin, config.bmax);
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
+    if (long{config.width} * config.height > MostCells) {
+        logError(
+            "The navigation mesh would be {} by {} cells; give it a larger cell size", config.width, config.height);
+        return false;
+    }
 
     const Owned<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
-    if (!solid
-        || !rcCreateHeightfield(
-            &context, *solid, config.width, config.height, config.bmin, config.bmax, config.cs, config.ch)
-        || !rcRasterizeTriangles(&context, corners, areas.data(), triangles, *solid, config.walkableClimb))
-        return false;
-    rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
-    rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid);
-    rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
-
     const Owned<rcCompactHeightfield, rcFreeCompactHeightfield> open(rcAllocCompactHeightfield());
     const Owned<rcContourSet, rcFreeContourSet> contours(rcAllocContourSet());
-    return open && contours && outlines.polygons && outlines.detail
+    const bool voxelized = solid && open
+        && rcCreateHeightfield(
+            &context, *solid, config.width, config.height, config.bmin, config.bmax, config.cs, config.ch)
+        && rcRasterizeTriangles(&context, corners, areas.data(), triangles, *solid, config.walkableClimb);
+    if (voxelized) {
+        rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
+        rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid);
+        rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
+    }
+    const bool traced = voxelized && contours && outlines.polygons && outlines.detail
         && rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *open)
         && rcErodeWalkableArea(&context, config.walkableRadius, *open) && rcBuildDistanceField(&context, *open)
         && rcBuildRegions(&context, *open, 0, config.minRegionArea, config.mergeRegionArea)
@@ -175,6 +183,9 @@ bool trace(const NavGeometry& geometry, rcConfig& config, Outlines& outlines)
         && rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *outlines.polygons)
         && rcBuildPolyMeshDetail(&context, *outlines.polygons, *open, config.detailSampleDist,
             config.detailSampleMaxError, *outlines.detail);
+    if (!traced)
+        logError("The navigation mesh could not be built from {} triangles at a cell size of {}", triangles, config.cs);
+    return traced;
 }
 
 /// Null when Detour refuses the polygons, as it does when there are more than a tile can number.
@@ -235,14 +246,15 @@ std::shared_ptr<NavMesh> NavMesh::build(const NavGeometry& geometry, const NavSe
     std::shared_ptr<NavMesh> built(new NavMesh(settings));
     if (geometry.twoSided.empty())
         return built;
+    if (!(settings.cellSize >= FinestCell)) {
+        logError("A navigation mesh needs a cell size of {} or more, not {}", FinestCell, settings.cellSize);
+        return built;
+    }
 
     rcConfig config = configure(settings);
     Outlines outlines;
-    if (!trace(geometry, config, outlines)) {
-        logError("The navigation mesh could not be built from {} triangles at a cell size of {}",
-            geometry.twoSided.size(), settings.cellSize);
+    if (!trace(geometry, config, outlines))
         return built;
-    }
     if (outlines.polygons->npolys == 0)
         return built;
 
