@@ -35,6 +35,7 @@ constexpr long MostCells = 4096L * 4096; ///< seen from above, in a mesh's bound
 constexpr float Weld = 1e-4f;
 /// A corner this near the one before it is left out of a path.
 constexpr float SameCorner = 1e-3f;
+constexpr float RoundingNoise = 1e-3f; ///< in cells
 
 template <class T, void (*Free)(T*)>
 struct Freed {
@@ -76,10 +77,23 @@ bool isClosed(std::span<const Vec3> shape)
 /// Positive when the triangles are wound anticlockwise seen from outside, as cross products go.
 float signedVolume(std::span<const Vec3> shape)
 {
+    // Measured from a corner of the shape, which keeps the sums small wherever it lies.
+    const Vec3 origin = shape.empty() ? Vec3() : shape.front();
     float volume = 0;
     for (std::size_t i = 0; i + 2 < shape.size(); i += 3)
-        volume += dot(shape[i], cross(shape[i + 1], shape[i + 2]));
+        volume += dot(shape[i] - origin, cross(shape[i + 1] - origin, shape[i + 2] - origin));
     return volume / 6;
+}
+
+/// A length in cells, rounded down or up as it must be, but not for the rounding noise of the division.
+int cellsBelow(float length, float cell)
+{
+    return static_cast<int>(std::floor(length / cell + RoundingNoise));
+}
+
+int cellsAbove(float length, float cell)
+{
+    return static_cast<int>(std::ceil(length / cell - RoundingNoise));
 }
 
 }
@@ -127,9 +141,9 @@ rcConfig configure(const NavSettings& settings)
     config.cs = settings.cellSize;
     config.ch = settings.cellSize / 2;
     config.walkableSlopeAngle = settings.maxSlope;
-    config.walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / config.ch));
-    config.walkableClimb = static_cast<int>(std::floor(settings.stepHeight / config.ch));
-    config.walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / config.cs));
+    config.walkableHeight = cellsAbove(settings.agentHeight, config.ch);
+    config.walkableClimb = cellsBelow(settings.stepHeight, config.ch);
+    config.walkableRadius = cellsAbove(settings.agentRadius, config.cs);
     config.maxEdgeLen = static_cast<int>(LongestEdge / config.cs);
     config.maxSimplificationError = OutlineError;
     config.minRegionArea = SmallestRegion;

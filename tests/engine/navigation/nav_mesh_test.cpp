@@ -130,6 +130,7 @@ TEST(NavMeshTest, StepsAndSlopesAreClimbedWithinTheAgentsLimits)
     };
     const std::vector<Case> cases{
         {"steps of 0.2", stairs(6, 0.2f), {0, 1.2f, 6}, true},
+        {"steps of 0.28, just below the step height", stairs(4, 0.28f), {0, 1.12f, 5.1f}, true},
         {"steps of 0.45", stairs(3, 0.45f), {0, 1.35f, 4.7f}, false},
         {"a slope of 30 degrees", ramp(30), {0, 2 * std::tan(toRadians(30)), 5.5f}, true},
         {"a slope of 60 degrees", ramp(60), {0, 2 * std::tan(toRadians(60)), 5.5f}, false},
