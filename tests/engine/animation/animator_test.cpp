@@ -235,12 +235,16 @@ TEST_F(AnimatorTest, ExitTimesComeInEveryPassOfALoop)
 
 TEST_F(AnimatorTest, EventsFireOncePerPassAtAnyFrameRate)
 {
+    write("beat.yaml", "type: AnimationClip\nLoop: true\nPoses: {0.1: {Head: [0, 0, 0]}}\nEvents: {0.05: Heard}");
     for (const int rate : {4, 20, 30, 60, 144}) {
         SCOPED_TRACE(rate);
         framesPerSecond = rate;
         boot();
         const Ref<Animator> animator = animated();
-        play(3);
+        const Ref<Listener> drummer = add("Drummer: {Animator: {Clip: beat.yaml}, Listener: {}}")->get<Listener>();
+        play(1);
+        EXPECT_EQ(drummer->heard.size(), 10u) << "a clip far shorter than a frame";
+        play(2);
         EXPECT_THAT(listener()->heard, ElementsAre("quarter", "quarter", "quarter"));
 
         listener()->heard.clear();
