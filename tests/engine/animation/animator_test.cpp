@@ -393,6 +393,23 @@ TEST_F(AnimatorTest, LayersLieOverTheFirstByWeightWithinTheirMask)
     EXPECT_EQ(animator->currentState(9).path, NameId::None);
 }
 
+TEST_F(AnimatorTest, AnAdditiveLayerAddsItsTurnsToThePoseBelow)
+{
+    write("add.yaml", R"(
+type: AnimatorGraph
+Layers:
+  - {Name: Base, States: {Look: {Loop: true, Poses: {0: {Head: [0, 30, 0], Hips position: [0, 1, 0]}}}}}
+  - Name: Nod
+    Weight: 0.5
+    Blend: Additive
+    States: {Nod: {Loop: true, Poses: {0: {Head: [0, 20, 0], Hips position: [0, 1.2, 0]}}}}
+)");
+    animated("add.yaml");
+    frames();
+    EXPECT_NEAR(bone("Head")->localEuler().y, 40, 0.1f);
+    EXPECT_NEAR(bone("Hips")->localPosition().y, 1.1f, 1e-4f);
+}
+
 TEST_F(AnimatorTest, ADisabledAnimatorLeavesTheBonesAloneAndKeepsItsState)
 {
     const Ref<Animator> animator = animated();
