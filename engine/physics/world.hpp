@@ -182,6 +182,7 @@ private:
     };
     Sweep sweep(Body& body, const btConvexShape& form, Vec3 center, Quat rotation, Vec3 offset);
     void collectEnclosing(Vec3 origin, float radius);
+    bool isWalkableEdge(Body& body, Vec3 axis, Vec3 contact);
 
     void findTriggers();
     void findContacts();
