@@ -217,6 +217,39 @@ TEST_F(AnimatorTest, BehavioursHearStatesAndMachinesEnteredAndLeft)
             "exit Base.Actions.Deep.Wait"));
 }
 
+TEST_F(AnimatorTest, ATransitionThatBreaksInLetsTheStateFadingInTakeOver)
+{
+    const Ref<Animator> animator = animated();
+    frames();
+    animator->setInt("Mode", 1);
+    animator->setTrigger("Go");
+    play(0.1f);
+    told.clear();
+    animator->setInt("Mode", 2);
+    animator->setTrigger("Go");
+    frames();
+    EXPECT_THAT(told,
+        ElementsAre("enter machine Base.Actions.Deep", "enter Base.Actions.Deep.Wait 0", "exit Base.Idle",
+            "exit Base.Actions.Reach"));
+    EXPECT_TRUE(animator->currentState().is("Base.Actions.Deep.Wait"));
+    EXPECT_FALSE(animator->inTransition());
+}
+
+TEST_F(AnimatorTest, BonesAreFoundByNameOrWhereBonesSay)
+{
+    const Ref<Object> plain = figure();
+    EXPECT_EQ(plain->get<Animator>()->bone(Bone::Head), find("Figure/Hips/Spine/Chest/Neck/Head"));
+    EXPECT_EQ(plain->get<Animator>()->bone(Bone::RightHand)->name(), "RightHand");
+
+    write("nod.yaml", "type: AnimationClip\nLoop: true\nPoses: {0: {Head: [20, 0, 0]}}");
+    const Ref<Object> renamed =
+        figure("Animator: {Graph: ~, Clip: nod.yaml, Bones: {Head: Hips/Spine/Chest/Neck}}", "Renamed");
+    EXPECT_EQ(renamed->get<Animator>()->bone(Bone::Head)->name(), "Neck");
+    frames();
+    EXPECT_NEAR(renamed->findChild("Hips/Spine/Chest/Neck")->localEuler().x, 20, 0.01f);
+    EXPECT_NEAR(angle(Quat(), renamed->findChild("Hips/Spine/Chest/Neck/Head")->localRotation()), 0, 0.01f);
+}
+
 TEST_F(AnimatorTest, ExitTimesComeInEveryPassOfALoop)
 {
     const Ref<Animator> animator = animated();
