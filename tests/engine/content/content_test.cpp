@@ -61,10 +61,25 @@ struct Creature : Component {
     }
 };
 
+/// Sees, as it is created, what its fields point at.
+struct Watcher : Component {
+    Ref<Creature> Watched;
+    int legsSeen = -1;
+
+    static void describe(Type<Watcher>& type) { type.field("Watched", &Watcher::Watched); }
+    void onCreate() override { legsSeen = Watched ? Watched->Legs : -1; }
+};
+
 class ContentTest : public test::EngineTest {
 protected:
-    ContentTest() { types.add<Brain, HunterBrain, Creature>(); }
+    ContentTest() { types.add<Brain, HunterBrain, Creature, Watcher>(); }
 };
+
+TEST_F(ContentTest, FieldsAndForwardReferencesAreSetBeforeAnythingIsCreated)
+{
+    add("Guard: {Watcher: {Watched: Dog}}\nDog: {Creature: {Legs: 3}}");
+    EXPECT_EQ(find<Watcher>("Guard")->legsSeen, 3);
+}
 
 TEST_F(ContentTest, TemplatesAreInstantiatedWithOverridesAndTheirOwnReferences)
 {
