@@ -184,6 +184,33 @@ TEST_F(ContentTest, ReleasingUnusedAssetsReallyFreesThem)
     EXPECT_FALSE(copy);
 }
 
+TEST_F(ContentTest, AssetsThatOnlyPointAtEachOtherAreReleasedToo)
+{
+    write("ring.yaml", "assets: {a: {type: Brain, Next: ring.yaml#b}, b: {type: Brain, Next: ring.yaml#a}}");
+    write("self.yaml", "type: Brain\nNext: self.yaml");
+    running();
+    Ref<Brain> held = content().load<Brain>("ring.yaml#b");
+    content().load<Brain>("self.yaml");
+    const Ref<Brain> copy = content().clone(held);
+    EXPECT_EQ(livingBrains, 4);
+
+    content().releaseUnused();
+    frames();
+    EXPECT_EQ(livingBrains, 3) << "the ring is held from outside, and its copy points into it";
+    EXPECT_EQ(copy->Next->Next, held);
+
+    held = nullptr;
+    content().releaseUnused();
+    frames();
+    EXPECT_EQ(livingBrains, 3) << "the copy still holds the ring";
+
+    copy->destroy();
+    content().releaseUnused();
+    frames();
+    EXPECT_EQ(livingBrains, 0);
+    EXPECT_EQ(content().assetCount(), 0u);
+}
+
 TEST_F(ContentTest, ScenesLoadAloneAdditivelyAndAsynchronouslyWithProgress)
 {
     write("manifest.yaml", "scenes: {hall: hall.yaml, yard: yard.yaml, attic: attic.yaml}");
