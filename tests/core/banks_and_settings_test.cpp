@@ -58,6 +58,22 @@ TEST_F(Banks, LeavingAScenesBanksKeepsThoseOfTheMenuAndThePlayer)
     EXPECT_EQ(loader->Group.size(), 38u);
 }
 
+class DeveloperStart : public test::CoreTest {};
+
+TEST_F(DeveloperStart, PlaysTheLoadedSceneWithItsBanksAndNoMenu)
+{
+    write("start.yaml",
+        "objects: {Game: {Tarsel_SystemManager: {DEV_MODE: true}, Tarsel_SystemStates: "
+        "{CurrentScene: E_Backyard}, Tarsel_SonqBankLoader: {}, Tarsel_SceneLoader: {}}}");
+    bootFirstScene();
+    play(0.2f);
+    EXPECT_THAT(heard(),
+        ElementsAre(
+            "soundbank_UI on -", "soundbank_player on -", "soundbank_universal on -", "soundbank_backyard on -"));
+    EXPECT_EQ(states().CurrentState, GameState::Playing);
+    EXPECT_EQ(running().scenes().currentName(), "00_START");
+}
+
 class Settings : public test::CoreTest {
 protected:
     void SetUp() override
