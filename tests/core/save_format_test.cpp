@@ -77,15 +77,21 @@ TEST(SaveFormat, SamplesFromAnotherWriterReadFieldForField)
     EXPECT_EQ(Listing::of(profiles), fixture("profile.txt"));
 }
 
-/// The classes that a stream names, each with its library.
+/// The classes that a stream names, each with its library and its members' declared types.
 std::set<std::string> classesIn(std::string_view bytes)
 {
+    namespace nrbf = engine::nrbf;
     std::set<std::string> names;
-    const engine::nrbf::Graph graph =
-        engine::nrbf::read(bytes, [](auto, auto) { return engine::nrbf::Primitive::None; });
+    const nrbf::Graph graph = nrbf::read(bytes, [](auto, auto) { return nrbf::Primitive::None; });
     for (const auto& [id, object] : graph.objects) {
-        if (object.type)
-            names.insert(object.type->name + " in " + (object.type->library.empty() ? "-" : object.type->library));
+        if (!object.type)
+            continue;
+        std::string description = object.type->name + " in " + object.type->library + ":";
+        for (const nrbf::Class::Member& member : object.type->members) {
+            description += fmt::format(" {} {} {} {} {};", member.name, static_cast<int>(member.type.kind),
+                static_cast<int>(member.type.primitive), member.type.className, member.type.library);
+        }
+        names.insert(description);
     }
     return names;
 }
