@@ -13,6 +13,8 @@ namespace test {
 class CoreTest : public EngineTest {
 protected:
     CoreTest();
+    /// The game ends before what it reports to goes.
+    ~CoreTest() override { shutDown(); }
 
     /// Boots, loads the first scene and lets the start-up run until the menu is reached.
     void startGame();
