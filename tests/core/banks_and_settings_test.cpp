@@ -6,7 +6,7 @@
 #include "engine/render/post_processing.hpp"
 #include "engine/storage/files.hpp"
 #include "scenes/starter/scene_starter.hpp"
-#include "tests/core/core_test.hpp"
+#include "tests/support/game/core_test.hpp"
 
 using namespace Tarsel;
 using namespace Tarsel::System;
@@ -142,6 +142,7 @@ TEST_F(Settings, NumbersThatAreNoneOrOutOfRangeChangeNothing)
     settings->QualitySetting = 1;
     apply();
     EXPECT_EQ(exposure(), 0.5f);
+    EXPECT_EQ(find<engine::PostProcessing>("Camera")->brightness, 1.25f);
     settings->Brightness = std::numeric_limits<float>::quiet_NaN();
     settings->QualitySetting = std::numeric_limits<float>::infinity();
     settings->SFXVolume = -std::numeric_limits<float>::infinity();

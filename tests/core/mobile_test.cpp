@@ -1,6 +1,6 @@
 #include "core/mobile/mobile_memory_helper.hpp"
 #include "engine/render/atmosphere.hpp"
-#include "tests/core/core_test.hpp"
+#include "tests/support/game/core_test.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "engine/input/input.hpp"
 #include "engine/render/display.hpp"
 #include "engine/storage/files.hpp"
-#include "tests/core/core_test.hpp"
+#include "tests/support/game/core_test.hpp"
 
 using namespace Tarsel::System;
 using Tarsel::InputState;

@@ -2,7 +2,7 @@
 #include "engine/app/temporary_folder.hpp"
 #include "engine/ui/text.hpp"
 #include "interface/hints/helper_message.hpp"
-#include "tests/core/core_test.hpp"
+#include "tests/support/game/core_test.hpp"
 
 #include <fstream>
 
