@@ -209,12 +209,18 @@ TEST(SaveFormat, StoredValuesOutsideTheirRangeAreMadeSafe)
     profiles.Data.resize(2);
     profiles.Data[0] = std::make_shared<Tarsel_Profile>();
     profiles.Data[0]->Language = static_cast<Language>(12);
+    profiles.Data[0]->LastScene = static_cast<Scenes>(40);
+    profiles.Data[0]->LastLocation = static_cast<Location>(-3);
+    profiles.Data[0]->SolvedPuzzles = {static_cast<Tarsel::PuzzleId>(500)};
     profiles.Data[0]->CollectedPages = {1, 2, 3};
     std::string bytes = encode(profiles);
 
     const ProfileData read = decodeProfiles(bytes);
     ASSERT_EQ(read.Data.size(), 5u);
     EXPECT_EQ(read.Data[0]->Language, Language::EN);
+    EXPECT_EQ(read.Data[0]->LastScene, Scenes::D_House);
+    EXPECT_EQ(read.Data[0]->LastLocation, Location::None);
+    EXPECT_EQ(static_cast<int>(read.Data[0]->SolvedPuzzles[0]), 500);
     for (int slot = 1; slot < 5; ++slot) {
         ASSERT_TRUE(read.Data[slot]);
         EXPECT_EQ(*read.Data[slot], Tarsel_Profile());
