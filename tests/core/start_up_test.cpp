@@ -101,6 +101,22 @@ TEST_F(StartUp, OurOwnFileComesFirstAndAStrayOneIsNeverOverwritten)
     EXPECT_FALSE(std::filesystem::exists(dataFile("tarsel_wendry.profile")));
 }
 
+TEST_F(StartUp, ReadingTheProfileAgainGoesBackToTheMenuUnlessAFreshFileWasMadeUnderAMenuOfPlay)
+{
+    startGame();
+    const auto menuAsked = [&] {
+        manager().ReadProfileData();
+        return states().CurrentScene == Scenes::A_Menu;
+    };
+    states().CurrentScene = Scenes::D_House;
+    states().CurrentState = GameState::PauseMenu;
+    EXPECT_TRUE(menuAsked()) << "the file is there";
+    states().CurrentScene = Scenes::D_House;
+    std::filesystem::remove(dataFile("tarsel_wendry.profile"));
+    EXPECT_FALSE(menuAsked());
+    EXPECT_TRUE(std::filesystem::exists(dataFile("tarsel_wendry.profile")));
+}
+
 TEST_F(StartUp, SavingASlotRewritesItAloneAndStampsTheLiveProfile)
 {
     const auto moment = std::chrono::sys_days(std::chrono::year(2027) / 3 / 4) + std::chrono::hours(5);
