@@ -2,6 +2,7 @@
 #include "engine/content/template.hpp"
 
 // Physics and navigation
+#include "engine/navigation/nav_agent.hpp"
 #include "engine/physics/joint.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/physics_settings.hpp"
@@ -43,10 +44,12 @@ Registry engineTypes()
 
     // Physics and navigation
     types.add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, RigidBody, Joint, PhysicsSettings>();
+    types.add<NavSurface, NavAgent>();
 
     // Animation and timelines
-    types.add<AnimationClip, Animator, AnimatorGraph, BodyIk, LookAtIk>();
-    types.add<Director, Timeline, ActivationTrack, CameraTrack, CameraRig, VirtualCamera, CameraNoise>();
+    types.add<AnimationClip, Animator, AnimatorGraph, BodyIk, GroundAligner, LookAtIk>();
+    types.add<Director, Timeline, ActivationTrack, AnimationTrack, CameraTrack>();
+    types.add<CameraRig, VirtualCamera, CameraNoise>();
     types.add<LipSync, LipSyncData>();
 
     // Drawing

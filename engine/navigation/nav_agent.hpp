@@ -46,6 +46,10 @@ private:
     void onEnable() override;
     void onDisable() override;
     void advance(float seconds);
+    /// Its mesh, found from the simulated position when it has none yet; null off every mesh.
+    std::shared_ptr<NavMesh> locate();
+    /// Brings the path up to the simulated position, or finds it anew when the position has left it.
+    void follow(const NavMesh& mesh);
 
     std::weak_ptr<NavMesh> mesh_;
     std::unique_ptr<Route> route_;

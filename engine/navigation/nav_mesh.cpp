@@ -30,6 +30,8 @@ constexpr float HeightSamples = 6; ///< cells between the samples that give the 
 
 /// Points closer than this count as one when shapes are checked for being closed.
 constexpr float Weld = 1e-4f;
+/// A corner this near the one before it is left out of a path.
+constexpr float SameCorner = 1e-3f;
 
 template <class T, void (*Free)(T*)>
 struct Freed {
@@ -312,7 +314,11 @@ NavPath NavMesh::corners(Vec3 from, const NavCorridor& corridor) const
     if (count == 0)
         return path;
     path.status = corridor.partial ? NavPath::Status::Partial : NavPath::Status::Complete;
-    path.corners.assign(found.begin(), found.begin() + count);
+    path.corners.push_back(found.front());
+    for (int i = 1; i < count; ++i) {
+        if (distance(found[i], path.corners.back()) > SameCorner)
+            path.corners.push_back(found[i]);
+    }
     return path;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/animation/animator_graph.hpp"
+#include "engine/content/content_check.hpp"
 #include "tests/engine/animation/figure.hpp"
 
 using namespace engine;
@@ -462,6 +463,25 @@ TEST_F(AnimatorTest, GraphMistakesNameTheirFileAndLine)
         EXPECT_FALSE(running().content().load<AnimatorGraph>("bad.yaml"));
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(row.error))) << row.layers;
     }
+}
+
+TEST_F(AnimatorTest, TheContentCheckReportsWhatPlayPassesOver)
+{
+    write("odd.yaml", "type: AnimationClip\nPoses: {0: {Tail: [0, 0, 0]}}\nEvents: {0: Wag 2, 0.5: HeardNumber 1}");
+    write("scene.yaml", R"(
+objects:
+  Odd:
+    template: workshop/figure/figure.yaml
+    Animator: {Graph: ~, Clip: odd.yaml, Bones: {Hips: Pelvis}}
+    Listener: {}
+  Lonely: {LookAtIk: {}}
+)");
+    write("manifest.yaml", "scenes: {odd: scene.yaml}");
+    running();
+    ContentCheck().run();
+    EXPECT_THAT(takeErrors(),
+        testing::UnorderedElementsAre(HasSubstr("there is no bone \"Pelvis\""), HasSubstr("moves \"Tail\""),
+            HasSubstr("understands the event \"Wag\""), HasSubstr("LookAtIk on \"Lonely\" has no Animator")));
 }
 
 }
