@@ -169,11 +169,7 @@ void World::teleport(Body& body)
         rigid.setInterpolationWorldTransform(pose);
     dynamics().updateSingleAabb(&rigid);
     wakeNear(rigid);
-    // Its parts keep their places on it; only triggers and the compound need telling.
-    for (Volume* volume : volumes_) {
-        if (volume->body == &body && !std::exchange(volume->stale, true))
-            staleVolumes_.push_back(volume);
-    }
+    // The colliders under it heard of the move themselves.
     wake(body);
 }
 
