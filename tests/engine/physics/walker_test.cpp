@@ -94,6 +94,16 @@ TEST_F(WalkerTest, WalkerClimbsStairsAndWalksDownThem)
     EXPECT_NEAR(body->object().position().y, 0, Rest);
 }
 
+TEST_F(WalkerTest, LimbsOfItsOwnDoNotStopAWalker)
+{
+    const Ref<RigidBody> body = walker({0, 0, 0});
+    const Ref<Object> arm =
+        add("Arm: {position: [0, 1, 0.36], RigidBody: {IsKinematic: true}, BoxCollider: {Size: [0.1, 0.6, 0.1]}}");
+    arm->setParent(body->object());
+    walk(*body, {0, 0, 1}, 1);
+    EXPECT_NEAR(body->object().position().z, 1, 0.05f);
+}
+
 TEST_F(WalkerTest, UprightBodyWithoutRootMotionWalksOnItsVelocity)
 {
     const Ref<RigidBody> body = walker({0, 0.5f, 0}, "FreezeRotation: {X: true, Z: true}");
