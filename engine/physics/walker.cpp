@@ -38,10 +38,8 @@ struct WalkerSweep : btCollisionWorld::ClosestConvexResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override
     {
         const auto& other = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        // Bodies under its own, such as the limbs of a rag-doll that waits on its bones, do not stop it.
-        const Body* body = World::bodyOf(other);
         return &other != walker.rigid.get() && !World::isTrigger(other)
-            && !(body && body->object().isUnder(walker.object()))
+            && !World::isOwnLimb(&walker, World::bodyOf(other))
             && world.layersCollide(walker.object().layer(), World::layerOf(other));
     }
 

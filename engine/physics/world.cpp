@@ -70,7 +70,7 @@ struct PairFilter : btOverlapFilterCallback {
         const Body* bodyA = World::bodyOf(a);
         const Body* bodyB = World::bodyOf(b);
         if (World::isTrigger(a) || World::isTrigger(b)
-            || !((bodyA && bodyA->isDynamic()) || (bodyB && bodyB->isDynamic())))
+            || !((bodyA && bodyA->isDynamic()) || (bodyB && bodyB->isDynamic())) || World::isOwnLimb(bodyA, bodyB))
             return false;
         return world->layersCollide(World::layerOf(a), World::layerOf(b));
     }
@@ -101,6 +101,13 @@ bool World::isTrigger(const btCollisionObject& object)
 {
     return object.getUserIndex() == VolumeObject
         && static_cast<const Volume*>(object.getUserPointer())->collider.isTrigger();
+}
+
+bool World::isOwnLimb(const Body* a, const Body* b)
+{
+    if (!a || !b || a == b)
+        return false;
+    return (a->walks() && b->object().isUnder(a->object())) || (b->walks() && a->object().isUnder(b->object()));
 }
 
 int World::layerOf(const btCollisionObject& object)

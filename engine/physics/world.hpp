@@ -139,6 +139,9 @@ public:
     static Volume* volumeOf(const btCollisionObject& object, int part);
     static Body* bodyOf(const btCollisionObject& object);
     static bool isTrigger(const btCollisionObject& object);
+    /// Whether one is a walker and the other a body under it, a limb of a rag-doll that waits on its bones: the two
+    /// neither collide nor set off each other's triggers.
+    static bool isOwnLimb(const Body* a, const Body* b);
     /// A body's object's, or else the collider's.
     static int layerOf(const btCollisionObject& object);
 

@@ -100,8 +100,13 @@ TEST_F(WalkerTest, LimbsOfItsOwnDoNotStopAWalker)
     const Ref<Object> arm =
         add("Arm: {position: [0, 1, 0.36], RigidBody: {IsKinematic: true}, BoxCollider: {Size: [0.1, 0.6, 0.1]}}");
     arm->setParent(body->object());
+    const Ref<Object> hand =
+        add("Hand: {position: [0, 0.8, 0.36], SphereCollider: {Radius: 0.1, IsTrigger: true}, Recorder: {}}");
+    hand->setParent(body->object());
+    body->object().add<test::Recorder>();
     walk(*body, {0, 0, 1}, 1);
     EXPECT_NEAR(body->object().position().z, 1, 0.05f);
+    EXPECT_THAT(heard, testing::Not(testing::Contains(testing::HasSubstr("Arm"))));
 }
 
 TEST_F(WalkerTest, UprightBodyWithoutRootMotionWalksOnItsVelocity)
