@@ -94,6 +94,7 @@ struct Link {
     Ref<Joint> joint;
     Body* own = nullptr;
     Body* other = nullptr;
+    bool connected = false; ///< it has had a connected body, and does not fall back on the world when that goes
     std::unique_ptr<btTypedConstraint> constraint;
 
     Link();
