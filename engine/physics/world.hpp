@@ -192,6 +192,9 @@ private:
     void link(Link& link);
     void unlink(Link& link);
     void stepWalker(Body& body);
+    void placeWalker(Body& body, Vec3 position);
+    /// How far a walker must move to leave what overlaps it.
+    Vec3 pushOut(Body& body);
 
     struct Sweep {
         float fraction = 1;
