@@ -220,3 +220,24 @@ TEST_F(BodyTest, ContactsTellPointsAndNormalsOnEnterStayAndExit)
 }
 
 }
+
+namespace {
+
+TEST_F(BodyTest, ObjectsMadeAndRemovedDuringContactDispatchAreSafe)
+{
+    floor();
+    add("Crate: {position: [0, 0.6, 0], BoxCollider: {}, RigidBody: {}, Recorder: {}}");
+    add("Other: {position: [3, 0.6, 0], BoxCollider: {}, RigidBody: {}, Recorder: {}}");
+    test::Recorder::onContact = [&](test::Recorder& recorder, const Collision&) {
+        if (recorder.object().name() == "Crate") {
+            add("Late: {position: [0, 0.6, 0], BoxCollider: {}, RigidBody: {}, Recorder: {}}");
+            findObject("Other")->setActive(false);
+            recorder.object().destroy();
+        }
+    };
+    EXPECT_TRUE(playUntil([&] { return !findObject("Crate"); }, 1));
+    EXPECT_TRUE(playUntil([&] { return std::ranges::count(heard, "Late contact-enter Floor") == 1; }, 1));
+    EXPECT_EQ(std::ranges::count(heard, "Other contact-enter Floor"), 0) << "switched off before it was told";
+}
+
+}
