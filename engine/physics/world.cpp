@@ -377,6 +377,8 @@ void World::step()
             rigid.setAngularVelocity(rigid.getAngularVelocity() * std::max(0.0f, 1 - owner.AngularDrag * dt));
         }
         body.acceleration = {};
+        if (rigid.getCollisionShape() == body.compound.get())
+            sweepAhead(body);
     }
 
     simulation_->world.stepSimulation(dt, 0, dt);

@@ -186,6 +186,7 @@ private:
     /// The pose of the simulated body where its object now stands.
     static btTransform simulatedPose(const Body& body, Vec3 position, Quat rotation);
     void teleport(Body& body);
+    void sweepAhead(Body& body);
     void writeBack(Body& body);
     void drop(const Volume& volume);
     void wakeNear(btCollisionObject& object);

@@ -119,11 +119,21 @@ TEST_F(BodyTest, RestingBodySleepsAndWakesWhenDisturbed)
 
 TEST_F(BodyTest, FastBodyIsSweptAndStopsAtAThinWall)
 {
-    add("Wall: {position: [0, 0, 5], BoxCollider: {Size: [4, 4, 0.05]}}");
+    add("Wall: {position: [0, 0, 5], BoxCollider: {Size: [8, 4, 0.05]}}");
     const Ref<RigidBody> bullet = ball("UseGravity: false", {0, 0, 0});
     bullet->setVelocity({0, 0, 300});
+    // And one of two colliders, whose centre is not its object's.
+    const Ref<Object> pair = add(R"(
+Pair:
+  position: [2, 0, 0]
+  RigidBody: {UseGravity: false}
+  SphereCollider: {Radius: 0.2, Center: [0, 0, 0.3]}
+  SphereCollider#2: {Radius: 0.2, Center: [0, 0, -0.3]}
+)");
+    pair->get<RigidBody>()->setVelocity({0, 0, 300});
     play(0.5f);
     EXPECT_LT(bullet->object().position().z, 5);
+    EXPECT_LT(pair->position().z, 5);
 }
 
 /// Lifts its object by a centimetre in every frame step.
