@@ -12,10 +12,14 @@
 #include "core/system/system_manager.hpp"
 #include "core/system/system_states.hpp"
 
-// Begun for the core: scene loading, the loading screen, the hint texts, the options screen
+// Begun for the core: scene loading, the loading screen, the hint texts, the options screen, the prompt, the
+// save-slot picker and the player's hub
 #include "interface/hints/helper_message.hpp"
 #include "interface/loading/loading.hpp"
 #include "interface/options/game_options.hpp"
+#include "interface/prompt/yes_or_no_prompt.hpp"
+#include "interface/save_slots/save_slots.hpp"
+#include "player/control/player_control.hpp"
 #include "scenes/loader/delay_scene_content_loader.hpp"
 #include "scenes/loader/scene_loader.hpp"
 #include "scenes/starter/scene_starter.hpp"
@@ -34,7 +38,8 @@ engine::Registry registeredTypes()
 
     // Begun for the core
     types.add<Scene::Tarsel_SceneLoader, Scene::Tarsel_SceneStarter, DelaySceneContentLoader, Menu::Tarsel_Loading,
-        Menu::Tarsel_GameOptions, IGUI::Tarsel_HelperMessage>();
+        Menu::Tarsel_GameOptions, Menu::Tarsel_SaveSlots, IGUI::Tarsel_HelperMessage, IGUI::Tarsel_YesOrNoPrompt,
+        Player::Tarsel_PlayerControl>();
 
     return types;
 }

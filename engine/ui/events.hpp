@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/input.hpp"
 #include "engine/scene/component.hpp"
 
 namespace engine::ui {
@@ -8,6 +9,7 @@ namespace engine::ui {
 struct PointerEvent {
     Vec2 position;
     Vec2 delta;
+    int pointer = Pointer::MouseId; ///< the mouse, or the finger that keeps this id from landing to lifting
 };
 
 /// A component derives from this as well to hear the interface's events on its object, while it is live. Entering
@@ -53,8 +55,14 @@ public:
     std::string submitAction = "UI-ACCEPT";
     float repeatDelay = 0.4f; ///< real seconds until a held direction repeats
     float repeatInterval = 0.12f;
+    /// The mouse is captured for the view while no shown screen offers a widget to use, as in play, and free in a
+    /// menu.
+    bool captureMouse = false;
 
     static void describe(Type<EventSystem>& type);
+
+    /// Shows or hides the performance monitor; for a screen's button.
+    void toggleMonitor();
 
 private:
     void onEnable() override;

@@ -2,6 +2,7 @@
 #include "tools/drive/input_commands.hpp"
 #include "tools/drive/paths.hpp"
 #include "tools/drive/script.hpp"
+#include "tools/drive/widget_commands.hpp"
 
 namespace drive {
 namespace {
@@ -61,6 +62,7 @@ constexpr Command Commands[] = {
     {"monkey", "SECONDS", monkey},
 
     // Widgets
+    {"click", "OBJECT", click},
 
     // Drawing
     {"screenshot", "FILE", screenshot},
