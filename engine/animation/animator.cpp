@@ -3,6 +3,7 @@
 #include "engine/animation/animation_system.hpp"
 #include "engine/animation/playback.hpp"
 #include "engine/content/type.hpp"
+#include "engine/physics/rigid_body.hpp"
 
 namespace engine {
 namespace {
@@ -157,6 +158,8 @@ const Humanoid& Animator::humanoid()
 
 void Animator::overlay(AnimationClip& clip, double from, double to, float weight)
 {
+    if (!isLive())
+        return;
     Playback& run = playback();
     run.pose.bind(clip, false);
     run.overlays.push_back({clip, from, to, weight});
@@ -239,7 +242,11 @@ void Animator::moveRoot(Vec4 travel)
 {
     Object& root = object();
     const Vec3 offset = root.rotation() * Vec3(travel);
-    root.setPose(root.position() + offset, root.rotation() * angleAxis(travel.w, Up));
+    const Quat turn = angleAxis(travel.w, Up);
+    if (const Ref<RigidBody> body = get<RigidBody>(); body && body->isLive())
+        body->addRootMotion(offset, turn);
+    else
+        root.setPose(root.position() + offset, root.rotation() * turn);
 }
 
 void Animator::solveIk()

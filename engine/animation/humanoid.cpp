@@ -16,10 +16,12 @@ constexpr std::size_t at(Bone bone)
     return static_cast<std::size_t>(bone);
 }
 
-/// The share of what is still left that each of `count` bones in a row takes, so that together they take `total`.
-float eachShare(float total, int count)
+/// The share of what is still left that the bone at `place` in a row of `count` takes, so that each takes as much
+/// of the whole turn and together they take `total` of it.
+float shareAt(int place, int count, float total)
 {
-    return count <= 1 ? total : 1 - std::pow(1 - clamp01(total), 1.0f / static_cast<float>(count));
+    const float each = clamp01(total) / static_cast<float>(count);
+    return clamp01(each / (1 - static_cast<float>(place) * each));
 }
 
 }
@@ -49,10 +51,11 @@ void Humanoid::look(const LookGoal& goal) const
 
     const auto turnRow = [&](std::initializer_list<Bone> row, float share, float most) {
         const auto count = static_cast<int>(std::ranges::count_if(row, [&](Bone bone) { return bool((*this)[bone]); }));
-        const float each = eachShare(share * weight, count);
+        int place = 0;
         for (const Bone bone : row) {
             if ((*this)[bone])
-                aim(bone, goal.position - origin(), each, most / static_cast<float>(count));
+                aim(bone, goal.position - origin(), shareAt(place++, count, share * weight),
+                    most / static_cast<float>(count));
         }
     };
     turnRow({Bone::Spine, Bone::Chest}, goal.bodyWeight, BodyMost);

@@ -18,6 +18,9 @@ protected:
     {
     }
 
+    /// While it is live.
+    const Ref<Animator>& animator() const { return animator_; }
+
 private:
     friend class AnimationSystem;
 

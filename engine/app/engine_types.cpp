@@ -2,6 +2,7 @@
 #include "engine/content/template.hpp"
 
 // Physics and navigation
+#include "engine/navigation/nav_agent.hpp"
 #include "engine/physics/joint.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/physics_settings.hpp"
@@ -21,7 +22,10 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_emitter.hpp"
 #include "engine/render/post_processing.hpp"
+#include "engine/render/terrain.hpp"
+#include "engine/render/text_mesh.hpp"
 #include "engine/render/volumetric_light.hpp"
 
 // Widgets
@@ -42,16 +46,19 @@ Registry engineTypes()
     types.add<Template>();
 
     // Physics and navigation
-    types.add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody, Joint, PhysicsSettings>();
+    types.add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, RigidBody, Joint, PhysicsSettings>();
+    types.add<NavSurface, NavAgent>();
 
     // Animation and timelines
-    types.add<AnimationClip, Animator, AnimatorGraph, BodyIk, LookAtIk>();
-    types.add<Director, Timeline, ActivationTrack, CameraTrack, CameraRig, VirtualCamera, CameraNoise>();
+    types.add<AnimationClip, Animator, AnimatorGraph, BodyIk, GroundAligner, LookAtIk>();
+    types.add<Director, Timeline, ActivationTrack, AnimationTrack, CameraTrack>();
+    types.add<CameraRig, VirtualCamera, CameraNoise>();
     types.add<LipSync, LipSyncData>();
 
     // Drawing
     types.add<Mesh, Texture, Material, ProceduralMaterial, PostProfile>();
-    types.add<Camera, Light, Atmosphere, MeshRenderer, VolumetricLight, PostProcessing, BlurEffect>();
+    types.add<Camera, Light, Atmosphere, MeshRenderer, TextMesh, ParticleEmitter, Terrain, VolumetricLight>();
+    types.add<PostProcessing, BlurEffect>();
 
     // Widgets
     types.add<ui::Canvas, ui::CanvasScaler, ui::Raycaster, ui::CanvasGroup, ui::Rect, ui::ListLayout, ui::Clip>();

@@ -67,12 +67,10 @@ void World::link(Link& link)
 
     const btTransform frame = anchorFrame(joint);
     const btTransform onOwn = own->rigid->getWorldTransform().inverse() * frame;
-    std::unique_ptr<btConeTwistConstraint> constraint;
-    if (other)
-        constraint = std::make_unique<btConeTwistConstraint>(
-            *own->rigid, *other->rigid, onOwn, other->rigid->getWorldTransform().inverse() * frame);
-    else
-        constraint = std::make_unique<btConeTwistConstraint>(*own->rigid, onOwn);
+    // Without a connected body, the other side is the world itself, which stands at the origin.
+    btRigidBody& held = other ? *other->rigid : btTypedConstraint::getFixedBody();
+    auto constraint =
+        std::make_unique<btConeTwistConstraint>(*own->rigid, held, onOwn, held.getWorldTransform().inverse() * frame);
     const float swing = toRadians(std::clamp(joint.SwingLimit, 0.0f, 180.0f));
     constraint->setLimit(swing, swing, toRadians(std::clamp(joint.TwistLimit, 0.0f, 180.0f)));
     dynamics().addConstraint(constraint.get(), true);

@@ -16,6 +16,9 @@ constexpr float GroundProbe = 0.02f;
 /// Walls met in one move, each turning the rest of it along the wall.
 constexpr int Slides = 4;
 constexpr float Shortest = 1e-5f;
+/// How far past an edge a walker looks for the top that it stands on, and how far above and below the contact.
+constexpr float EdgeReach = 0.02f;
+constexpr float EdgeDepth = 0.1f;
 
 struct WalkerSweep : btCollisionWorld::ClosestConvexResultCallback {
     const World& world;
@@ -66,6 +69,26 @@ World::Sweep World::sweep(Body& body, const btConvexShape& form, Vec3 center, Qu
     return {query.m_closestHitFraction, normalized(fromBullet(query.m_hitNormalWorld))};
 }
 
+bool World::isWalkableEdge(Body& body, Vec3 axis, Vec3 contact)
+{
+    // Just beyond the point of contact, away from the walker, lies the top that the edge belongs to, if any.
+    const Vec3 beyond = contact + normalized(flattened(contact - axis)) * EdgeReach;
+    struct Probe : btCollisionWorld::ClosestRayResultCallback {
+        const btCollisionObject* walker;
+        using ClosestRayResultCallback::ClosestRayResultCallback;
+        bool needsCollision(btBroadphaseProxy* proxy) const override
+        {
+            const auto& other = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            return &other != walker && !World::isTrigger(other);
+        }
+    };
+    const btVector3 from = toBullet(beyond + Up * EdgeDepth), to = toBullet(beyond - Up * EdgeDepth);
+    Probe probe(from, to);
+    probe.walker = body.rigid.get();
+    dynamics().rayTest(from, to, probe);
+    return probe.hasHit() && isWalkable(fromBullet(probe.m_hitNormalWorld));
+}
+
 void World::walk(Body& body, Vec3 offset)
 {
     Object& object = body.object();
@@ -76,7 +99,7 @@ void World::walk(Body& body, Vec3 offset)
         object.setPosition(object.position() + offset);
         return;
     }
-    const auto& form = static_cast<const btConvexShape&>(*(*capsule)->shape->form);
+    const auto& form = static_cast<const btCapsuleShape&>(*(*capsule)->shape->form);
     const Quat rotation = object.rotation();
     const Vec3 lift = rotation * (*capsule)->shape->center;
     Vec3 center = object.position() + lift;
@@ -121,7 +144,9 @@ void World::walk(Body& body, Vec3 offset)
         const float reach = descent + (wasGrounded ? StepHeight : GroundProbe);
         const Sweep down = sweep(body, form, center, rotation, -Up * reach);
         const float clear = down.fraction * reach - Skin;
-        if (down.fraction < 1 && isWalkable(down.normal)) {
+        // Where the lower end of the capsule touches, when the down sweep stopped.
+        const Vec3 contact = center - Up * (clear + form.getHalfHeight()) - down.normal * form.getRadius();
+        if (down.fraction < 1 && (isWalkable(down.normal) || isWalkableEdge(body, center, contact))) {
             center.y -= clear;
             body.grounded = true;
         } else {
@@ -136,8 +161,8 @@ void World::walk(Body& body, Vec3 offset)
     (void)object.position();
     btRigidBody& rigid = *body.rigid;
     const btTransform pose = toBullet(position, rotation);
+    // The simulation takes its speed from where it stood at the last step, and pushes what it walks into.
     rigid.setWorldTransform(pose);
-    rigid.setInterpolationWorldTransform(pose);
     dynamics().updateSingleAabb(&rigid);
 }
 

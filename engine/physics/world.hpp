@@ -182,6 +182,7 @@ private:
     };
     Sweep sweep(Body& body, const btConvexShape& form, Vec3 center, Quat rotation, Vec3 offset);
     void collectEnclosing(Vec3 origin, float radius);
+    bool isWalkableEdge(Body& body, Vec3 axis, Vec3 contact);
 
     void findTriggers();
     void findContacts();
@@ -204,6 +205,7 @@ private:
     std::vector<Pair> found_;
     std::vector<Report> reports_;
     std::vector<Volume*> enclosing_; ///< what a cast starts inside
+    std::vector<std::pair<int, Body*>> moved_; ///< by their depth in the hierarchy
     std::array<std::uint32_t, LayerCount> collisions_;
 };
 

@@ -55,6 +55,24 @@ private:
     float end_ = 0;
 };
 
+/// A clip whose behaviour for each run is a copy of its template, a record that content fills in. `prepare` gives the
+/// copy what the template cannot hold, such as the scene objects that the clip's exposed fields name.
+template <class Behaviour>
+class TemplateClip : public TimelineClip {
+public:
+    Behaviour Template;
+
+    std::unique_ptr<ClipBehaviour> createBehaviour(Director& director) const override
+    {
+        auto behaviour = std::make_unique<Behaviour>(Template);
+        prepare(*behaviour, director);
+        return behaviour;
+    }
+
+protected:
+    virtual void prepare(Behaviour& /*behaviour*/, Director& /*director*/) const {}
+};
+
 /// One clip of a track during a run.
 struct TrackInput {
     Ref<TimelineClip> clip;

@@ -1,5 +1,6 @@
 #include "engine/timeline/tracks.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/content/content.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/timeline/camera_rig.hpp"
@@ -53,6 +54,35 @@ private:
     ActivationTrack::Afterwards atStop_;
     Ref<Object> object_;
     bool wasActive_ = false;
+};
+
+class AnimationMixer : public TrackMixer {
+public:
+    void onFrame(const TrackFrame& frame) override
+    {
+        if (!animator_)
+            animator_ = entityAs<Animator>(frame.binding);
+        if (!animator_)
+            return;
+        for (const TrackInput& input : frame.inputs) {
+            const auto& piece = static_cast<const AnimationTrackClip&>(*input.clip);
+            if (input.weight <= 0 || !piece.Clip)
+                continue;
+            const auto local = [&](double time) {
+                return piece.ClipIn + piece.Speed * std::clamp(time - piece.start(), 0.0, double{piece.duration()});
+            };
+            animator_->overlay(*piece.Clip, local(frame.previousTime), local(frame.time), input.weight);
+        }
+    }
+
+    void onStop() override
+    {
+        if (animator_)
+            animator_->endOverlays();
+    }
+
+private:
+    Ref<Animator> animator_;
 };
 
 struct CameraShot : ClipBehaviour {
@@ -114,6 +144,46 @@ Ref<TimelineClip> ActivationTrack::readClip(const Node& node) const
     const Ref<ActivationClip> clip = content().create<ActivationClip>();
     place(*clip, node.items()[0].toFloat(), node.items()[1].toFloat());
     return clip;
+}
+
+void AnimationTrackClip::describe(Type<AnimationTrackClip>& type)
+{
+    type.base<TimelineClip>();
+    type.field("Clip", &AnimationTrackClip::Clip);
+    type.field("ClipIn", &AnimationTrackClip::ClipIn);
+    type.field("Speed", &AnimationTrackClip::Speed);
+}
+
+void AnimationTrack::describe(Type<AnimationTrack>& type)
+{
+    type.base<Track>();
+}
+
+std::unique_ptr<TrackMixer> AnimationTrack::createMixer() const
+{
+    return std::make_unique<AnimationMixer>();
+}
+
+void AnimationTrack::checkFor(const Director& director, const Node& source) const
+{
+    Track::checkFor(director, source);
+    const Ref<Animator> animator = entityAs<Animator>(director.lookUp(Binding.name));
+    if (!animator) {
+        source.nearest("Timeline")
+            .report(fmt::format("an AnimationTrack of the timeline \"{}\" needs a Binding with an Animator",
+                director.Timeline->assetName()));
+        return;
+    }
+    for (const Ref<TimelineClip>& clip : clips()) {
+        const auto& piece = static_cast<const AnimationTrackClip&>(*clip);
+        if (piece.Clip)
+            animator->checkClip(*piece.Clip, source);
+    }
+}
+
+const TypeInfo& AnimationTrack::clipType() const
+{
+    return typeOf<AnimationTrackClip>();
 }
 
 void CameraClip::describe(Type<CameraClip>& type)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/animation/animation_clip.hpp"
 #include "engine/timeline/timeline.hpp"
 
 namespace engine {
 
-class AnimationClip;
 class VirtualCamera;
 
 /// A clip that does nothing but be there: the stretch of an activation track.
@@ -31,6 +31,28 @@ private:
     const TypeInfo& clipType() const override;
     /// Also [start, end].
     Ref<TimelineClip> readClip(const Node& node) const override;
+};
+
+/// A stretch of an animation clip on an animation track.
+class AnimationTrackClip : public TimelineClip {
+public:
+    Ref<AnimationClip> Clip;
+    float ClipIn = 0; ///< seconds of the clip that lie before the start
+    float Speed = 1;
+
+    static void describe(Type<AnimationTrackClip>& type);
+};
+
+/// Lays its clips over the animator that it is bound to, as they play, and blends them where they overlap.
+class AnimationTrack : public Track {
+public:
+    static void describe(Type<AnimationTrack>& type);
+
+    std::unique_ptr<TrackMixer> createMixer() const override;
+    void checkFor(const Director& director, const Node& source) const override;
+
+private:
+    const TypeInfo& clipType() const override;
 };
 
 /// The virtual camera that a camera track shows during the clip.

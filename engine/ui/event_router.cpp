@@ -52,9 +52,20 @@ EventRouter::EventRouter()
 void EventRouter::run()
 {
     service<Screens>().refresh();
+    followCapture();
     tendSelection();
     readPointers();
     readActions();
+}
+
+void EventRouter::followCapture()
+{
+    const bool wanted = system_ && system_->isLive() && system_->captureMouse;
+    if (wanted)
+        input().setMouseCaptured(!service<Screens>().offersWidget());
+    else if (capturing_)
+        input().setMouseCaptured(false);
+    capturing_ = wanted;
 }
 
 void EventRouter::select(Ref<Object> object)

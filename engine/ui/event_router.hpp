@@ -29,6 +29,7 @@ private:
     };
 
     void run();
+    void followCapture();
     void tendSelection();
     void readPointers();
     void readPointer(const Pointer& pointer);
@@ -45,6 +46,7 @@ private:
     Ref<EventSystem> system_;
     EventSystem defaults_;
     std::vector<Track> tracks_;
+    bool capturing_ = false; ///< the event system has the mouse captured or free as the screens want
     Vec2 heldDirection_;
     double repeatAt_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/events.hpp"
 
 #include "engine/content/type.hpp"
+#include "engine/input/input.hpp"
 #include "engine/ui/event_router.hpp"
 #include "engine/ui/performance_monitor.hpp"
 #include "engine/ui/screens.hpp"
@@ -70,8 +71,16 @@ void EventSystem::describe(Type<EventSystem>& type)
     type.field("SubmitAction", &EventSystem::submitAction);
     type.field("RepeatDelay", &EventSystem::repeatDelay);
     type.field("RepeatInterval", &EventSystem::repeatInterval);
+    type.field("CaptureMouse", &EventSystem::captureMouse);
     type.readable("Selected", [](EventSystem&) { return selected() ? selected()->name() : "none"; });
     type.readable("MonitorShown", [](EventSystem&) { return performanceMonitor().isShown(); });
+    type.readable("MouseCaptured", [](EventSystem&) { return input().mouseCaptured(); });
+    type.method("ToggleMonitor", &EventSystem::toggleMonitor);
+}
+
+void EventSystem::toggleMonitor()
+{
+    performanceMonitor().toggle();
 }
 
 void EventSystem::onEnable()

@@ -53,8 +53,14 @@ public:
     std::string submitAction = "UI-ACCEPT";
     float repeatDelay = 0.4f; ///< real seconds until a held direction repeats
     float repeatInterval = 0.12f;
+    /// The mouse is captured for the view while no shown screen offers a widget to use, as in play, and free in a
+    /// menu.
+    bool captureMouse = false;
 
     static void describe(Type<EventSystem>& type);
+
+    /// Shows or hides the performance monitor; for a screen's button.
+    void toggleMonitor();
 
 private:
     void onEnable() override;

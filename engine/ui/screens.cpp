@@ -100,6 +100,26 @@ Ref<Object> Screens::objectAt(Vec2 point)
     return hit;
 }
 
+bool Screens::offersWidget()
+{
+    for (const Ref<Canvas>& canvas : canvases_) {
+        const Ref<Raycaster> raycaster = canvas->get<Raycaster>();
+        if (!raycaster || !raycaster->isLive())
+            continue;
+        bool offered = false;
+        walk(*canvas, [&](Object& object, const Setting& setting) {
+            if (offered || setting.groups.alpha <= 0 || !setting.groups.blocksRays)
+                return false;
+            const Ref<Selectable> selectable = object.get<Selectable>();
+            offered = selectable && selectable->isUsable();
+            return !offered;
+        });
+        if (offered)
+            return true;
+    }
+    return false;
+}
+
 void Screens::paint(DrawList& list)
 {
     refresh();

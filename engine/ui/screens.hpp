@@ -24,6 +24,8 @@ public:
 
     void refresh();
     Ref<Object> objectAt(Vec2 point);
+    /// Whether a canvas that pointers reach shows a widget that can be used.
+    bool offersWidget();
 
 private:
     void paint(DrawList& list);

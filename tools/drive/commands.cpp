@@ -1,6 +1,8 @@
+#include "engine/render/window.hpp"
 #include "tools/drive/input_commands.hpp"
 #include "tools/drive/paths.hpp"
 #include "tools/drive/script.hpp"
+#include "tools/drive/widget_commands.hpp"
 
 namespace drive {
 namespace {
@@ -26,6 +28,13 @@ void print(Session&, const Line& line)
     fmt::print("{}: {}\n", line[0], textOf(lookUp(line[0])));
 }
 
+/// Without --render there is nothing to take a picture of, and the line is passed over.
+void screenshot(Session& session, const Line& line)
+{
+    if (session.options().render)
+        engine::service<engine::Window>().saveScreenshot(line[0]);
+}
+
 void awaitExit(Session& session, const Line& line)
 {
     if (!session.runUntil([] { return engine::application().hasExited(); }, line.number(0, DefaultPatience)))
@@ -39,16 +48,24 @@ constexpr Command Commands[] = {
     {"expect", "PATH [RELATION] VALUE", [](Session& session, const Line& line) { compare(session, line, false); }},
     {"print", "PATH", print},
     {"error", "TEXT", [](Session& session, const Line& line) { session.announceError(line[0]); }},
-    {"exited", "[SECONDS]", awaitExit}, {"restart", "", [](Session& session, const Line&) { session.boot(); }},
+    {"exited", "[SECONDS]", awaitExit},
+    {"restart", "", [](Session& session, const Line&) { session.boot(); }},
     {"include", "FILE", [](Session& session, const Line& line) { runScript(session, line.folder / line[0]); }},
 
     // Input and sound
-    {"press", "ACTION", press}, {"hold", "ACTION SECONDS", hold}, {"axis", "ACTION VALUE SECONDS", axis},
-    {"key", "NAME", key}, {"type", "TEXT", type}, {"heard", "EVENT [EVENT] [EVENT] [EVENT]", heard},
+    {"press", "ACTION", press},
+    {"hold", "ACTION SECONDS", hold},
+    {"axis", "ACTION VALUE SECONDS", axis},
+    {"key", "NAME", key},
+    {"type", "TEXT", type},
+    {"heard", "EVENT [EVENT] [EVENT] [EVENT]", heard},
+    {"monkey", "SECONDS", monkey},
 
     // Widgets
+    {"click", "OBJECT", click},
 
     // Drawing
+    {"screenshot", "FILE", screenshot},
 };
 
 }

@@ -63,6 +63,41 @@ void type(Session& session, const Line& line)
     deliverInput(session);
 }
 
+void monkey(Session& session, const Line& line)
+{
+    constexpr int MostHeldFrames = 90;
+    const std::vector<std::string> actions = input().actionNames();
+    if (actions.empty())
+        throw Failure("no action is bound");
+
+    // About one new deed in four frames: a press, a full push or a push part of the way, either way.
+    engine::Random& dice = session.monkeyDice();
+    std::map<std::string, int> held; ///< frames left
+    for (auto frames = std::lround(line.number(0) * session.options().framesPerSecond); frames > 0; --frames) {
+        for (auto action = held.begin(); action != held.end();) {
+            if (--action->second > 0) {
+                ++action;
+                continue;
+            }
+            input().feedAction(action->first, 0);
+            action = held.erase(action);
+        }
+        const std::string& action = actions[dice.range(0, static_cast<int>(actions.size()))];
+        if (dice.range(0, 4) == 0 && !held.contains(action)) {
+            if (const int deed = dice.range(0, 3); deed == 0) {
+                input().feedPress(action);
+            } else {
+                input().feedAction(action, deed == 1 ? 1 : dice.range(-1.0f, 1.0f));
+                held[action] = dice.range(1, MostHeldFrames);
+            }
+        }
+        session.frame();
+    }
+    for (const auto& [action, frames] : held)
+        input().feedAction(action, 0);
+    deliverInput(session);
+}
+
 void heard(Session& session, const Line& line)
 {
     const auto posted = std::exchange(session.postedSounds, {});

@@ -12,6 +12,7 @@ void hold(Session& session, const Line& line);
 void axis(Session& session, const Line& line);
 void key(Session& session, const Line& line);
 void type(Session& session, const Line& line);
+void monkey(Session& session, const Line& line);
 void heard(Session& session, const Line& line);
 
 }

@@ -1,54 +1,7 @@
 #include "app/components.hpp"
-#include "engine/content/content_check.hpp"
-#include "tools/drive/paths.hpp"
-#include "tools/drive/script.hpp"
+#include "tools/drive/program.hpp"
 
 #include <CLI/CLI.hpp>
-#include <iostream>
-
-namespace {
-
-int checkContent(const drive::Options& options)
-{
-    std::set<std::string> errors;
-    engine::Environment environment{options.contentFolder};
-    environment.log = [&](engine::LogLevel level, std::string_view message) {
-        if (level == engine::LogLevel::Error && errors.emplace(message).second)
-            fmt::print("{}\n", message);
-    };
-    const engine::Registry types = Tarsel::registeredTypes();
-    const engine::Engine game(environment, types);
-
-    const std::vector<std::string> unused = engine::ContentCheck().run();
-    fmt::print("unused_components: {}\n", unused.size());
-    for (const std::string& name : unused)
-        fmt::print("  {}\n", name);
-    return errors.empty() ? 0 : 1;
-}
-
-int play(const drive::Options& options, const std::string& script)
-{
-    drive::Session session(options, Tarsel::registeredTypes());
-    try {
-        session.boot();
-        if (script == "-")
-            drive::runScript(session, std::cin, "standard input");
-        else
-            drive::runScript(session, script);
-        if (options.stats)
-            session.printStats();
-        session.finish();
-        return 0;
-    } catch (const std::exception& failure) {
-        const engine::Value state =
-            engine::Engine::exists() ? drive::lookUp("Tarsel_SystemStates.CurrentState") : engine::Value();
-        fmt::print(stderr, "{}\nat {:.2f} s of game time, in game state {}\n", failure.what(), session.gameSeconds(),
-            drive::textOf(state));
-        return 1;
-    }
-}
-
-}
 
 int main(int argc, char** argv)
 {
@@ -72,5 +25,6 @@ int main(int argc, char** argv)
 
     options.contentFolder = contentFolder;
     options.dataFolder = dataFolder;
-    return check ? checkContent(options) : play(options, script);
+    return check ? drive::checkContent(options, Tarsel::registeredTypes())
+                 : drive::play(options, Tarsel::registeredTypes(), script);
 }

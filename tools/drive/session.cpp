@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/content/content.hpp"
+#include "engine/render/window.hpp"
 #include "engine/scene/scenes.hpp"
 #include "tools/drive/paths.hpp"
 
@@ -11,28 +12,12 @@ namespace {
 /// The date at which every run begins, so that saves are the same from run to run.
 constexpr std::chrono::sys_days FirstDay = std::chrono::year(2020) / 1 / 1;
 
-/// FNV-1a over every pose and the live profile.
-std::uint64_t stateHash()
-{
-    std::uint64_t hash = 0xcbf29ce484222325;
-    const auto mix = [&](const void* bytes, std::size_t size) {
-        for (unsigned char byte : std::span(static_cast<const unsigned char*>(bytes), size))
-            hash = (hash ^ byte) * 0x100000001b3;
-    };
-    engine::scenes().search(engine::Inactive::Include, [&](engine::Object& object) {
-        mix(&object.matrix(), sizeof(engine::Mat4));
-        return false;
-    });
-    const std::string profile = textOf(lookUp("Tarsel_ProfileManager.CurrentProfile"));
-    mix(profile.data(), profile.size());
-    return hash;
-}
-
 }
 
 Session::Session(Options options, engine::Registry types)
     : options_(std::move(options))
     , types_(std::move(types))
+    , monkeyDice_(options_.seed)
 {
     if (options_.dataFolder.empty())
         options_.dataFolder = scratch_.path();
@@ -49,6 +34,8 @@ void Session::boot()
     environment.log = [this](engine::LogLevel level, std::string_view message) { onLog(level, message); };
     engine_ = std::make_unique<engine::Engine>(std::move(environment), types_);
     engine_->measureStages(options_.stats);
+    if (options_.render)
+        engine::service<engine::Window>().open({.offScreen = true});
     engine::audio().onCall.connect([this](const engine::SoundCall& call) {
         if (call.kind == engine::SoundCall::Kind::Post && !postedSounds.contains(call.name))
             postedSounds.emplace(call.name);
@@ -145,6 +132,22 @@ void Session::printStats()
                 std::isupper(letter) ? std::string{'_', static_cast<char>(std::tolower(letter))} : std::string{letter};
         fmt::print("stage{}_seconds: {:.4f}\n", name, stageSeconds_[static_cast<std::size_t>(stage)]);
     }
+}
+
+std::uint64_t stateHash()
+{
+    std::uint64_t hash = 0xcbf29ce484222325;
+    const auto mix = [&](const void* bytes, std::size_t size) {
+        for (unsigned char byte : std::span(static_cast<const unsigned char*>(bytes), size))
+            hash = (hash ^ byte) * 0x100000001b3;
+    };
+    engine::scenes().search(engine::Inactive::Include, [&](engine::Object& object) {
+        mix(&object.matrix(), sizeof(engine::Mat4));
+        return false;
+    });
+    const std::string profile = textOf(lookUp("Tarsel_ProfileManager.CurrentProfile"));
+    mix(profile.data(), profile.size());
+    return hash;
 }
 
 }

@@ -3,6 +3,7 @@
 #include "engine/app/engine.hpp"
 #include "engine/app/temporary_folder.hpp"
 #include "engine/content/registry.hpp"
+#include "engine/math/random.hpp"
 #include "tools/measure.hpp"
 
 #include <set>
@@ -48,6 +49,9 @@ public:
     void announceError(std::string text);
     void printStats();
 
+    /// Seeded as the game is, but apart from it, so that random input leaves the game's numbers alone.
+    engine::Random& monkeyDice() { return monkeyDice_; }
+
     int scriptDepth = 0;
     std::set<std::string, std::less<>> postedSounds; ///< since they were last asked about
 
@@ -68,7 +72,11 @@ private:
     std::array<double, engine::StageCount> stageSeconds_{};
     std::vector<std::string> scenesVisited_;
 
+    engine::Random monkeyDice_;
     std::unique_ptr<engine::Engine> engine_;
 };
+
+/// FNV-1a over every object's world pose, in the order of the hierarchy, and over the live profile.
+std::uint64_t stateHash();
 
 }

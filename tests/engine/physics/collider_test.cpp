@@ -1,4 +1,5 @@
 #include "engine/physics/physics.hpp"
+#include "engine/render/mesh.hpp"
 #include "tests/support/engine_test.hpp"
 
 using namespace engine;
@@ -99,6 +100,38 @@ TEST_F(ColliderTest, ChangesAtRunTimeReachBoundsAndCasts)
     const Ref<SphereCollider> ball = add("Ball: {position: [0, 0, 20], SphereCollider: {}}")->get<SphereCollider>();
     ball->setRadius(2);
     EXPECT_NEAR(physics().castRay({0, 0, 12}, Forward, 10)->distance, 6, 1e-3f);
+}
+
+}
+
+namespace {
+
+TEST_F(ColliderTest, MeshColliderCollidesWithItsTrianglesOrItsHull)
+{
+    const Ref<Object> ramp = add("Ramp: {position: [0, 0.5, 0], scale: [2, 1, 2], MeshCollider: {Mesh: wedge}}");
+    const Ref<MeshCollider> collider = ramp->get<MeshCollider>();
+    expectNear(collider->bounds().min, {-1, 0, -1}, "bounds");
+    expectNear(collider->bounds().max, {1, 1, 1}, "bounds");
+    std::vector<Vec3> corners;
+    collider->appendTriangles(corners);
+    EXPECT_EQ(corners.size(), collider->mesh()->triangles().size());
+
+    // The wedge rises towards +z: a ray down meets its slope halfway up in the middle.
+    const std::optional<Hit> slope = physics().castRay({0, 5, 0}, -Up, 10);
+    ASSERT_TRUE(slope);
+    EXPECT_NEAR(slope->point.y, 0.5f, 0.01f);
+    EXPECT_GT(slope->normal.y, 0.5f);
+    EXPECT_LT(slope->normal.z, -0.1f);
+    EXPECT_FALSE(physics().castRay({0, 0.5f, 0}, Up, 10)) << "from inside, no back faces";
+
+    const Ref<Object> rock =
+        add("Rock: {position: [5, 3, 0], RigidBody: {}, MeshCollider: {Mesh: pyramid, Convex: true}}");
+    add("Ground: {position: [5, -0.5, 0], BoxCollider: {Size: [4, 1, 4]}}");
+    play(2);
+    EXPECT_NEAR(rock->position().y, 0.5f, 0.05f);
+
+    collider->setMesh(nullptr);
+    EXPECT_FALSE(physics().castRay({0, 5, 0}, -Up, 10));
 }
 
 }

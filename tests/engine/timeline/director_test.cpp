@@ -117,9 +117,8 @@ struct CallBehaviour : ClipBehaviour {
     }
 };
 
-class CallClip : public TimelineClip {
+class CallClip : public TemplateClip<CallBehaviour> {
 public:
-    CallBehaviour Template;
     Exposed<engine::Component> Target;
 
     static void describe(Type<CallClip>& type)
@@ -129,11 +128,10 @@ public:
         type.field("Target", &CallClip::Target);
     }
 
-    std::unique_ptr<ClipBehaviour> createBehaviour(Director& director) const override
+private:
+    void prepare(CallBehaviour& behaviour, Director& director) const override
     {
-        auto behaviour = std::make_unique<CallBehaviour>(Template);
-        behaviour->Target = director.resolve(Target);
-        return behaviour;
+        behaviour.Target = director.resolve(Target);
     }
 };
 
@@ -355,6 +353,7 @@ Tracks:
   - {type: ActivationTrack, Binding: Door, Clips: [[2, 1]]}
   - {type: CameraTrack, Clips: [{start: 0, end: 1, Camera: Nobody}]}
   - {type: LogTrack, Clips: [{start: 0, end: 1, Name: a, Colour: red}]}
+  - {type: AnimationTrack, Binding: .}
 )");
     running();
     ContentCheck().run();
@@ -366,6 +365,41 @@ Tracks:
     EXPECT_EQ(mentions("unknown field \"Colour\""), 1);
     EXPECT_EQ(mentions("\"Door\", which is not here"), 1);
     EXPECT_EQ(mentions("\"Nobody\", which is no VirtualCamera"), 1);
+    EXPECT_EQ(mentions("needs a Binding with an Animator"), 1);
+}
+
+TEST_F(DirectorTest, AnimationTrackLaysItsStretchOfAClipOverTheAnimatorUntilTheRunStops)
+{
+    write("moves.yaml", R"(
+assets:
+  raise: {type: AnimationClip, Poses: {0: {Arm: [0, 0, 0]}, 1: {Arm: [-90, 0, 0]}}, Events: {0.5: EventOne}}
+)");
+    write("raise.yaml", R"(
+type: Timeline
+Length: 3
+Tracks:
+  - type: AnimationTrack
+    Binding: Puppet
+    Clips: [{start: 0.5, end: 2.5, Clip: moves.yaml#raise, ClipIn: 0.25, Speed: 0.5}]
+)");
+    add(R"(
+Puppet: {Animator: {}, Ear: {}, children: {Arm: {rotation: [0, 0, 10]}}}
+Shot: {Director: {Timeline: raise.yaml, Bindings: {Puppet: Puppet}}}
+)");
+    const Ref<Director> shot = find<Director>("Shot");
+    const Ref<Object> arm = find("Puppet/Arm");
+    const auto raisedBy = [&](float degrees) { return angle(arm->localRotation(), fromEuler(-degrees, 0, 0)) < 0.5f; };
+
+    shot->play();
+    play(0.25f);
+    EXPECT_TRUE(nearlyEqual(arm->localRotation(), fromEuler(0, 0, 10)));
+    ASSERT_TRUE(playUntil([&] { return shot->time() >= 1.25f; }));
+    EXPECT_TRUE(raisedBy(90 * (0.25f + 0.5f * (shot->time() - 0.5f)))) << toEuler(arm->localRotation()).x;
+    EXPECT_EQ(find<Ear>("Puppet")->heard["EventOne"], 1);
+    play(1.5f);
+    EXPECT_TRUE(raisedBy(90));
+    shot->stop();
+    EXPECT_TRUE(nearlyEqual(arm->localRotation(), fromEuler(0, 0, 10)));
 }
 
 }

@@ -124,4 +124,24 @@ TEST_F(EventsTest, SubmitAndSyntheticEventsWorkTheSelection)
     EXPECT_FALSE(find<ui::Selectable>("Below")->isUsable());
 }
 
+TEST_F(EventsTest, MouseIsCapturedUnlessAScreenOffersAWidget)
+{
+    add("Events: {EventSystem: {CaptureMouse: true}}");
+    add("Hud: {Canvas: {}, Raycaster: {}, children: {Health: {Rect: {Size: [100, 10]}, Image: {}}}}");
+    const std::vector<std::pair<std::function<void()>, bool>> steps{
+        {[] {}, false},
+        {[&] { find<ui::Canvas>("Screen")->setEnabled(false); }, true},
+        {[&] { find<ui::Canvas>("Screen")->setEnabled(true); }, false},
+        {[&] { find("Card")->add<ui::CanvasGroup>()->setAlpha(0); }, true},
+        {[&] { find<ui::CanvasGroup>("Card")->setAlpha(1); }, false},
+        {[&] { find<ui::CanvasGroup>("Card")->setInteractable(false); }, true},
+        {[&] { find<ui::EventSystem>("Events")->setEnabled(false); }, false},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].first();
+        frames();
+        EXPECT_EQ(input().mouseCaptured(), steps[i].second) << "step " << i;
+    }
+}
+
 }

@@ -63,6 +63,27 @@ Bottom:
     EXPECT_THAT(colors(), testing::ElementsAre(Color{1, 0, 0, 1}, Color{0, 1, 0, 0.5f}, Color{0, 0, 1, 0.5f}));
 }
 
+TEST_F(PaintingTest, WhatLiesUnderAClipIsPaintedOnlyInsideIt)
+{
+    add(R"(
+Screen:
+  Canvas: {}
+  children:
+    Window:
+      Rect: {Anchor: TopLeft, Position: [10, -10], Size: [100, 50]}
+      Clip: {}
+      children:
+        Wide: {Rect: {Size: [400, 400]}, Image: {}}
+    Outside: {Rect: {Anchor: BottomRight, Size: [10, 10]}, Image: {}}
+)");
+    const DrawList& list = paint();
+    ASSERT_EQ(list.batches().size(), 2);
+    EXPECT_EQ(list.batches()[0].clip, DrawList::Box({{10, 10}, {110, 60}}));
+    EXPECT_EQ(list.batches()[1].clip, std::nullopt);
+    find<ui::Clip>("Window")->setEnabled(false);
+    EXPECT_EQ(paint().batches().size(), 1);
+}
+
 TEST_F(PaintingTest, ImageFillCoversItsShareFromItsSide)
 {
     add("Screen: {Canvas: {}, children: {Bar: {Rect: {Anchor: BottomLeft, Size: [200, 100]}, Image: {}}}}");

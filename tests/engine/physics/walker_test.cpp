@@ -1,0 +1,118 @@
+#include "tests/engine/physics/physics_test.hpp"
+
+using namespace engine;
+
+namespace {
+
+constexpr float Rest = 0.02f; ///< how far above the ground a walker may stand
+
+class WalkerTest : public test::PhysicsTest {
+protected:
+    void SetUp() override
+    {
+        floor();
+        add("Wall: {position: [0, 1, 5], BoxCollider: {Size: [10, 2, 1]}}");
+        // Five steps of 0.2 up towards -z, then a landing.
+        add(R"(
+Stairs:
+  position: [10, 0, 0]
+  children:
+    Step1: {position: [0, 0.1, -1.15], BoxCollider: {Size: [2, 0.2, 0.3]}}
+    Step2: {position: [0, 0.2, -1.45], BoxCollider: {Size: [2, 0.4, 0.3]}}
+    Step3: {position: [0, 0.3, -1.75], BoxCollider: {Size: [2, 0.6, 0.3]}}
+    Step4: {position: [0, 0.4, -2.05], BoxCollider: {Size: [2, 0.8, 0.3]}}
+    Step5: {position: [0, 0.5, -2.35], BoxCollider: {Size: [2, 1.0, 0.3]}}
+    Landing: {position: [0, 0.5, -4.5], BoxCollider: {Size: [2, 1.0, 4]}}
+)");
+    }
+
+    Ref<RigidBody> walker(Vec3 at, const std::string& body = "")
+    {
+        return add(fmt::format("Walker: {{position: [{}, {}, {}], RigidBody: {{{}}}, "
+                               "CapsuleCollider: {{Center: [0, 0.9, 0], Radius: 0.3, Height: 1.8}}}}",
+                       at.x, at.y, at.z, body))
+            ->get<RigidBody>();
+    }
+
+    /// Root motion as an animation gives it, a frame's worth at a time.
+    void walk(RigidBody& body, Vec3 perSecond, float seconds, float turnPerSecond = 0)
+    {
+        for (int i = 0; i < static_cast<int>(seconds * framesPerSecond); ++i) {
+            const float dt = 1.0f / static_cast<float>(framesPerSecond);
+            body.addRootMotion(perSecond * dt, angleAxis(turnPerSecond * dt, Up));
+            frames();
+        }
+    }
+
+    /// How far its feet stand above what is under them.
+    static float clearance(const RigidBody& body)
+    {
+        const Vec3 feet = body.object().position();
+        const std::optional<Hit> ground =
+            physics().castRay(feet + Vec3(0, 0.1f, 0), -Up, 1, ~LayerMask::of({"Player"}));
+        return ground ? ground->distance - 0.1f : Infinity;
+    }
+};
+
+TEST_F(WalkerTest, RootMotionCapsuleFallsAndRestsOnTheGround)
+{
+    const Ref<RigidBody> body = walker({0, 1, 0});
+    walk(*body, {0, 0, 0}, 1);
+    EXPECT_GE(clearance(*body), 0);
+    EXPECT_LE(clearance(*body), Rest);
+    walk(*body, {0, 0, 1}, 1);
+    EXPECT_NEAR(body->object().position().z, 1, 0.05f);
+    EXPECT_LE(clearance(*body), Rest);
+}
+
+TEST_F(WalkerTest, WalkerSlidesAlongAWallAndTurns)
+{
+    const Ref<RigidBody> body = walker({0, 0, 3});
+    walk(*body, normalized(Vec3(1, 0, 1)) * 2.0f, 2);
+    const Vec3 at = body->object().position();
+    EXPECT_NEAR(at.z, 4.5f - 0.3f, 0.02f) << "stopped by the wall";
+    EXPECT_GT(at.x, 2.2f) << "slid along it";
+    EXPECT_LE(clearance(*body), Rest);
+
+    walk(*body, {}, 1, 90);
+    EXPECT_NEAR(body->object().euler().y, 90, 1);
+}
+
+TEST_F(WalkerTest, WalkerClimbsStairsAndWalksDownThem)
+{
+    const Ref<RigidBody> body = walker({10, 0, 0});
+    walk(*body, {0, 0, -1}, 4);
+    EXPECT_LT(body->object().position().z, -3.5f);
+    EXPECT_NEAR(body->object().position().y, 1, Rest);
+    EXPECT_LE(clearance(*body), Rest);
+
+    walk(*body, {0, 0, 1}, 4.5f);
+    EXPECT_GT(body->object().position().z, 0);
+    EXPECT_NEAR(body->object().position().y, 0, Rest);
+}
+
+TEST_F(WalkerTest, UprightBodyWithoutRootMotionWalksOnItsVelocity)
+{
+    const Ref<RigidBody> body = walker({0, 0.5f, 0}, "FreezeRotation: {X: true, Z: true}");
+    play(1);
+    EXPECT_LE(clearance(*body), Rest);
+    body->setVelocity({0, 0, 3});
+    play(2);
+    EXPECT_NEAR(body->object().position().z, 4.2f, 0.02f);
+    EXPECT_LE(clearance(*body), Rest);
+}
+
+TEST_F(WalkerTest, WalkerSetsOffTriggersAndItsFootTriggerReportsTheFloor)
+{
+    add("Zone: {position: [0, 1, 2], BoxCollider: {Size: [2, 2, 1], IsTrigger: true}, Recorder: {}}");
+    const Ref<RigidBody> body = walker({0, 0.05f, 0});
+    const Ref<Object> foot =
+        add("Foot: {position: [0.1, 0.1, 0], SphereCollider: {Radius: 0.12, IsTrigger: true}, Recorder: {}}");
+    foot->setParent(body->object());
+    walk(*body, {0, 0, 0.5f}, 0.5f);
+    EXPECT_GT(count("Foot stay Floor"), 0);
+    walk(*body, {0, 0, 1}, 2);
+    EXPECT_GT(count("Zone enter Walker"), 0);
+}
+
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "tools/drive/script.hpp"
+
+namespace drive {
+
+/// The mouse at the centre of a shown widget, pressed and released there, through the interface's own hit-testing.
+void click(Session& session, const Line& line);
+
+}
