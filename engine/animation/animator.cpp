@@ -158,6 +158,8 @@ const Humanoid& Animator::humanoid()
 
 void Animator::overlay(AnimationClip& clip, double from, double to, float weight)
 {
+    if (!isLive())
+        return;
     Playback& run = playback();
     run.pose.bind(clip, false);
     run.overlays.push_back({clip, from, to, weight});

@@ -56,7 +56,7 @@ public:
     LookGoal& lookGoal() { return lookGoal_; }
     LimbGoal& handGoal(Side side) { return handGoals_[static_cast<std::size_t>(side)]; }
 
-    /// Lays a stretch of a clip over the graph, for this frame. Weights of one frame add up.
+    /// Lays a stretch of a clip over the graph, for this frame. Weights of one frame add up. Ignored while not live.
     void overlay(AnimationClip& clip, double from, double to, float weight);
     /// At once, returns what only overlays have moved to where they found it.
     void endOverlays();

@@ -22,7 +22,10 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_emitter.hpp"
 #include "engine/render/post_processing.hpp"
+#include "engine/render/terrain.hpp"
+#include "engine/render/text_mesh.hpp"
 #include "engine/render/volumetric_light.hpp"
 
 // Widgets
@@ -54,7 +57,8 @@ Registry engineTypes()
 
     // Drawing
     types.add<Mesh, Texture, Material, ProceduralMaterial, PostProfile>();
-    types.add<Camera, Light, Atmosphere, MeshRenderer, VolumetricLight, PostProcessing, BlurEffect>();
+    types.add<Camera, Light, Atmosphere, MeshRenderer, TextMesh, ParticleEmitter, Terrain, VolumetricLight>();
+    types.add<PostProcessing, BlurEffect>();
 
     // Widgets
     types.add<ui::Canvas, ui::CanvasScaler, ui::Raycaster, ui::CanvasGroup, ui::Rect, ui::ListLayout, ui::Clip>();

@@ -60,16 +60,19 @@ bool NavAgent::setDestination(Vec3 target)
         return false;
     destination_ = target;
     const std::optional<NavPoint> goal = mesh->nearest(target);
-    route_->corridor = goal ? mesh->plan(route_->at, *goal) : NavCorridor();
     route_->goal = goal.value_or(NavPoint());
-    path_ = mesh->corners(route_->at.position, route_->corridor);
+    route_->corridor.polygons.clear();
+    if (goal)
+        mesh->plan(route_->at, *goal, route_->corridor);
+    mesh->corners(route_->at.position, route_->corridor, path_);
     return path_.status != NavPath::Status::None;
 }
 
 void NavAgent::clearPath()
 {
-    path_ = {};
-    route_->corridor = {};
+    path_.status = NavPath::Status::None;
+    path_.corners.clear();
+    route_->corridor.polygons.clear();
 }
 
 Vec3 NavAgent::desiredVelocity() const
@@ -111,8 +114,11 @@ bool NavAgent::findPath(Vec3 target, NavPath& path)
     path = {};
     const std::shared_ptr<NavMesh> mesh = locate();
     const std::optional<NavPoint> goal = mesh ? mesh->nearest(target) : std::nullopt;
-    if (goal)
-        path = mesh->corners(route_->at.position, mesh->plan(route_->at, *goal));
+    if (goal) {
+        NavCorridor corridor;
+        mesh->plan(route_->at, *goal, corridor);
+        mesh->corners(route_->at.position, corridor, path);
+    }
     return path.status != NavPath::Status::None;
 }
 
@@ -181,12 +187,12 @@ void NavAgent::follow(const NavMesh& mesh)
 {
     if (path_.status == NavPath::Status::None)
         return;
-    std::vector<std::uint64_t>& polygons = route_->corridor.polygons;
+    std::vector<NavPolygon>& polygons = route_->corridor.polygons;
     if (const auto here = std::ranges::find(polygons, route_->at.polygon); here != polygons.end())
         polygons.erase(polygons.begin(), here);
     else
-        route_->corridor = mesh.plan(route_->at, route_->goal);
-    path_ = mesh.corners(route_->at.position, route_->corridor);
+        mesh.plan(route_->at, route_->goal, route_->corridor);
+    mesh.corners(route_->at.position, route_->corridor, path_);
 }
 
 }

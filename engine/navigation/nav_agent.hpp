@@ -34,7 +34,8 @@ public:
     Vec3 desiredVelocity() const;
 
     Vec3 simulatedPosition();
-    /// Takes the nearest point of the mesh, and the path then leads on from there.
+    /// Takes the nearest point of the mesh, and the path then leads on from there. Beyond the mesh, it takes the point
+    /// itself and forgets its path.
     void setSimulatedPosition(Vec3 position);
 
     /// As Navigation::findPath from the simulated position; the agent's own path stays as it is.

@@ -161,8 +161,8 @@ void World::walk(Body& body, Vec3 offset)
     (void)object.position();
     btRigidBody& rigid = *body.rigid;
     const btTransform pose = toBullet(position, rotation);
+    // The simulation takes its speed from where it stood at the last step, and pushes what it walks into.
     rigid.setWorldTransform(pose);
-    rigid.setInterpolationWorldTransform(pose);
     dynamics().updateSingleAabb(&rigid);
 }
 

@@ -10,6 +10,10 @@ enum Owner { VolumeObject, BodyObject };
 
 /// A body shorter than this along its thinnest side is swept, so that it cannot pass through a wall in one step.
 constexpr float SweptShare = 0.5f;
+/// Metres beyond which a kinematic body that code moves has leapt rather than travelled.
+constexpr float LongestCarry = 0.5f;
+/// How much surfaces grip each other; two of them together grip by the product.
+constexpr float Friction = 0.8f;
 /// Seconds of rest before a body falls asleep.
 constexpr float RestBeforeSleep = 0.5f;
 
@@ -74,6 +78,7 @@ Body::Body(RigidBody& rigidBody)
     rigid->setUserPointer(this);
     rigid->setUserIndex(BodyObject);
     rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    rigid->setFriction(Friction);
 }
 
 Body::~Body() = default;
@@ -381,6 +386,7 @@ void World::place(Volume& volume)
         volume.alone->setUserIndex(VolumeObject);
         volume.alone->setCollisionShape(volume.shape->form.get());
         volume.alone->setWorldTransform(pose);
+        volume.alone->setFriction(Friction);
         int flags = btCollisionObject::CF_STATIC_OBJECT;
         if (volume.collider.isTrigger())
             flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -467,9 +473,14 @@ void World::teleport(Body& body)
     btRigidBody& rigid = *body.rigid;
     if (!differs(rigid.getWorldTransform(), pose))
         return;
+    // A body that code moves a little at a time carries and pushes what it meets at the speed it went since the last
+    // step; one that jumps further only appears there.
+    const bool jumped = (pose.getOrigin() - rigid.getWorldTransform().getOrigin()).length() > LongestCarry;
     rigid.setWorldTransform(pose);
-    rigid.setInterpolationWorldTransform(pose);
+    if (!rigid.isKinematicObject() || jumped)
+        rigid.setInterpolationWorldTransform(pose);
     simulation_->world.updateSingleAabb(&rigid);
+    wakeNear(rigid);
     // Its parts keep their places on it; only triggers and the compound need telling.
     for (Volume* volume : volumes_) {
         if (volume->body == &body && !std::exchange(volume->stale, true))
@@ -535,12 +546,20 @@ void World::step()
 
     simulation_->world.stepSimulation(dt, 0, dt);
 
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        Body& body = *bodies_[i];
-        if (body.isDynamic() && !body.walks() && body.rigid->isActive()) {
-            writeBack(body);
-            body.velocity() = fromBullet(body.rigid->getLinearVelocity());
+    // Parents first, since a body under another one moves with it: a limb of a rag-doll under its chest.
+    moved_.clear();
+    for (Body* body : bodies_) {
+        if (body->isDynamic() && !body->walks() && body->rigid->isActive()) {
+            int depth = 0;
+            for (const Object* above = &body->object(); above->parent(); above = above->parent().get())
+                ++depth;
+            moved_.emplace_back(depth, body);
         }
+    }
+    std::stable_sort(moved_.begin(), moved_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, body] : moved_) {
+        writeBack(*body);
+        body->velocity() = fromBullet(body->rigid->getLinearVelocity());
     }
     sync();
 

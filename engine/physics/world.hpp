@@ -205,6 +205,7 @@ private:
     std::vector<Pair> found_;
     std::vector<Report> reports_;
     std::vector<Volume*> enclosing_; ///< what a cast starts inside
+    std::vector<std::pair<int, Body*>> moved_; ///< by their depth in the hierarchy
     std::array<std::uint32_t, LayerCount> collisions_;
 };
 

@@ -18,7 +18,18 @@ public:
     void submit(DrawQueue& queue) override;
 
 private:
+    /// What the mesh was last made of.
+    struct Made {
+        std::string text;
+        float size = 0;
+        float width = 0;
+        int atlasGeneration = -1;
+
+        bool operator==(const Made&) const = default;
+    };
+
     Mesh mesh_;
+    Made made_;
 };
 
 }

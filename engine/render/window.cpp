@@ -59,6 +59,12 @@ void Window::create()
         throw std::runtime_error(
             fmt::format("There is no display to show the game on ({}). {}", SDL_GetError(), NoDisplayAdvice));
     videoStarted_ = true;
+    // Without a desktop SDL falls back on drivers that show nothing, which a player asked for by name alone.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!options_.offScreen && !chosenDriver && (driver == "offscreen" || driver == "dummy")) {
+        close();
+        throw std::runtime_error(fmt::format("There is no display to show the game on. {}", NoDisplayAdvice));
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

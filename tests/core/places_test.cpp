@@ -6,7 +6,7 @@
 #include "engine/storage/files.hpp"
 #include "interface/prompt/yes_or_no_prompt.hpp"
 #include "interface/save_slots/save_slots.hpp"
-#include "tests/core/core_test.hpp"
+#include "tests/support/game/core_test.hpp"
 
 using namespace Tarsel;
 using namespace Tarsel::System;

@@ -1,3 +1,5 @@
+#include "app/components.hpp"
+#include "core/profile/profile_manager.hpp"
 #include "engine/input/input.hpp"
 #include "engine/math/random.hpp"
 #include "tools/drive/program.hpp"
@@ -85,6 +87,26 @@ TEST_F(DriveTest, SameScriptAndSeedGiveTheSameStateHash)
     EXPECT_NE(hashAfter(script), first);
     options.seed = 4;
     EXPECT_NE(hashAfter("monkey 2\nhold Walk 0.5\nrestart\nmonkey 1.5\n"), first);
+}
+
+TEST_F(DriveTest, StateHashCoversEveryPoseAndTheLiveProfile)
+{
+    using Tarsel::System::Tarsel_ProfileManager;
+    write("yard.yaml",
+        "objects: {Rock: {children: {Pebble: {active: false}}}, _ProfileManager: {Tarsel_ProfileManager: {}}}");
+    drive::Session session(options, Tarsel::registeredTypes());
+    session.boot();
+    const Ref<Tarsel_ProfileManager> manager = findComponent<Tarsel_ProfileManager>();
+    ASSERT_TRUE(manager);
+    const std::uint64_t withoutProfile = drive::stateHash();
+    manager->CurrentProfile = std::make_shared<Tarsel::System::Tarsel_Profile>();
+    const std::uint64_t fresh = drive::stateHash();
+    manager->CurrentProfile->TotalSaves = 3;
+    const std::uint64_t saved = drive::stateHash();
+    findObject("Rock/Pebble", Inactive::Include)->setLocalPosition({0, 0.001f, 0});
+    const std::uint64_t moved = drive::stateHash();
+    EXPECT_EQ(std::set<std::uint64_t>({withoutProfile, fresh, saved, moved}).size(), 4u);
+    session.finish();
 }
 
 TEST_F(DriveTest, ExitsZeroOnlyWhenEveryLineHeldAndNamesTheLineThatDidNot)

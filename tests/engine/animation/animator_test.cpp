@@ -217,6 +217,39 @@ TEST_F(AnimatorTest, BehavioursHearStatesAndMachinesEnteredAndLeft)
             "exit Base.Actions.Deep.Wait"));
 }
 
+TEST_F(AnimatorTest, ATransitionThatBreaksInLetsTheStateFadingInTakeOver)
+{
+    const Ref<Animator> animator = animated();
+    frames();
+    animator->setInt("Mode", 1);
+    animator->setTrigger("Go");
+    play(0.1f);
+    told.clear();
+    animator->setInt("Mode", 2);
+    animator->setTrigger("Go");
+    frames();
+    EXPECT_THAT(told,
+        ElementsAre("enter machine Base.Actions.Deep", "enter Base.Actions.Deep.Wait 0", "exit Base.Idle",
+            "exit Base.Actions.Reach"));
+    EXPECT_TRUE(animator->currentState().is("Base.Actions.Deep.Wait"));
+    EXPECT_FALSE(animator->inTransition());
+}
+
+TEST_F(AnimatorTest, BonesAreFoundByNameOrWhereBonesSay)
+{
+    const Ref<Object> plain = figure();
+    EXPECT_EQ(plain->get<Animator>()->bone(Bone::Head), find("Figure/Hips/Spine/Chest/Neck/Head"));
+    EXPECT_EQ(plain->get<Animator>()->bone(Bone::RightHand)->name(), "RightHand");
+
+    write("nod.yaml", "type: AnimationClip\nLoop: true\nPoses: {0: {Head: [20, 0, 0]}}");
+    const Ref<Object> renamed =
+        figure("Animator: {Graph: ~, Clip: nod.yaml, Bones: {Head: Hips/Spine/Chest/Neck}}", "Renamed");
+    EXPECT_EQ(renamed->get<Animator>()->bone(Bone::Head)->name(), "Neck");
+    frames();
+    EXPECT_NEAR(renamed->findChild("Hips/Spine/Chest/Neck")->localEuler().x, 20, 0.01f);
+    EXPECT_NEAR(angle(Quat(), renamed->findChild("Hips/Spine/Chest/Neck/Head")->localRotation()), 0, 0.01f);
+}
+
 TEST_F(AnimatorTest, ExitTimesComeInEveryPassOfALoop)
 {
     const Ref<Animator> animator = animated();
@@ -235,12 +268,16 @@ TEST_F(AnimatorTest, ExitTimesComeInEveryPassOfALoop)
 
 TEST_F(AnimatorTest, EventsFireOncePerPassAtAnyFrameRate)
 {
+    write("beat.yaml", "type: AnimationClip\nLoop: true\nPoses: {0.1: {Head: [0, 0, 0]}}\nEvents: {0.05: Heard}");
     for (const int rate : {4, 20, 30, 60, 144}) {
         SCOPED_TRACE(rate);
         framesPerSecond = rate;
         boot();
         const Ref<Animator> animator = animated();
-        play(3);
+        const Ref<Listener> drummer = add("Drummer: {Animator: {Clip: beat.yaml}, Listener: {}}")->get<Listener>();
+        play(1);
+        EXPECT_EQ(drummer->heard.size(), 10u) << "a clip far shorter than a frame";
+        play(2);
         EXPECT_THAT(listener()->heard, ElementsAre("quarter", "quarter", "quarter"));
 
         listener()->heard.clear();
@@ -387,6 +424,23 @@ TEST_F(AnimatorTest, LayersLieOverTheFirstByWeightWithinTheirMask)
     EXPECT_FLOAT_EQ(animator->layerWeight(0), 1) << "the first layer is always whole";
     EXPECT_FLOAT_EQ(animator->layerWeight(9), 0);
     EXPECT_EQ(animator->currentState(9).path, NameId::None);
+}
+
+TEST_F(AnimatorTest, AnAdditiveLayerAddsItsTurnsToThePoseBelow)
+{
+    write("add.yaml", R"(
+type: AnimatorGraph
+Layers:
+  - {Name: Base, States: {Look: {Loop: true, Poses: {0: {Head: [0, 30, 0], Hips position: [0, 1, 0]}}}}}
+  - Name: Nod
+    Weight: 0.5
+    Blend: Additive
+    States: {Nod: {Loop: true, Poses: {0: {Head: [0, 20, 0], Hips position: [0, 1.2, 0]}}}}
+)");
+    animated("add.yaml");
+    frames();
+    EXPECT_NEAR(bone("Head")->localEuler().y, 40, 0.1f);
+    EXPECT_NEAR(bone("Hips")->localPosition().y, 1.1f, 1e-4f);
 }
 
 TEST_F(AnimatorTest, ADisabledAnimatorLeavesTheBonesAloneAndKeepsItsState)

@@ -61,10 +61,25 @@ struct Creature : Component {
     }
 };
 
+/// Sees, as it is created, what its fields point at.
+struct Watcher : Component {
+    Ref<Creature> Watched;
+    int legsSeen = -1;
+
+    static void describe(Type<Watcher>& type) { type.field("Watched", &Watcher::Watched); }
+    void onCreate() override { legsSeen = Watched ? Watched->Legs : -1; }
+};
+
 class ContentTest : public test::EngineTest {
 protected:
-    ContentTest() { types.add<Brain, HunterBrain, Creature>(); }
+    ContentTest() { types.add<Brain, HunterBrain, Creature, Watcher>(); }
 };
+
+TEST_F(ContentTest, FieldsAndForwardReferencesAreSetBeforeAnythingIsCreated)
+{
+    add("Guard: {Watcher: {Watched: Dog}}\nDog: {Creature: {Legs: 3}}");
+    EXPECT_EQ(find<Watcher>("Guard")->legsSeen, 3);
+}
 
 TEST_F(ContentTest, TemplatesAreInstantiatedWithOverridesAndTheirOwnReferences)
 {
@@ -167,6 +182,33 @@ TEST_F(ContentTest, ReleasingUnusedAssetsReallyFreesThem)
     copy->destroy();
     frames();
     EXPECT_FALSE(copy);
+}
+
+TEST_F(ContentTest, AssetsThatOnlyPointAtEachOtherAreReleasedToo)
+{
+    write("ring.yaml", "assets: {a: {type: Brain, Next: ring.yaml#b}, b: {type: Brain, Next: ring.yaml#a}}");
+    write("self.yaml", "type: Brain\nNext: self.yaml");
+    running();
+    Ref<Brain> held = content().load<Brain>("ring.yaml#b");
+    content().load<Brain>("self.yaml");
+    const Ref<Brain> copy = content().clone(held);
+    EXPECT_EQ(livingBrains, 4);
+
+    content().releaseUnused();
+    frames();
+    EXPECT_EQ(livingBrains, 3) << "the ring is held from outside, and its copy points into it";
+    EXPECT_EQ(copy->Next->Next, held);
+
+    held = nullptr;
+    content().releaseUnused();
+    frames();
+    EXPECT_EQ(livingBrains, 3) << "the copy still holds the ring";
+
+    copy->destroy();
+    content().releaseUnused();
+    frames();
+    EXPECT_EQ(livingBrains, 0);
+    EXPECT_EQ(content().assetCount(), 0u);
 }
 
 TEST_F(ContentTest, ScenesLoadAloneAdditivelyAndAsynchronouslyWithProgress)

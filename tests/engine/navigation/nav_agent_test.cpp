@@ -234,3 +234,23 @@ TEST_F(NavAgentTest, DisablingForgetsThePathAndEnablingTakesTheObjectsPosition)
     frames();
     EXPECT_NEAR(walker->remainingDistance(), distance(Vec3(-4, 0, 5), Goal), 0.2f);
 }
+
+TEST_F(NavAgentTest, SurfaceThatCannotBeBuiltSaysWhyAndLeavesAgentsOffTheMesh)
+{
+    find("Surface")->destroy();
+    frames();
+    add("Field: {position: [0, -0.1, 60], BoxCollider: {Size: [200, 0.2, 100]}}");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"CellSize: 0", "a cell size of 0.01 or more, not 0"},
+        {"CellSize: 0.02", "would be 10000 by"},
+    };
+    for (const auto& [fields, complaint] : cases) {
+        const Ref<Object> surface = add("Bad surface: {NavSurface: {" + fields + "}}");
+        const Ref<NavAgent> walker = addAgent(Start);
+        EXPECT_FALSE(walker->setDestination(Goal)) << fields;
+        EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr(complaint))) << fields;
+        surface->destroy();
+        walker->object().destroy();
+        frames();
+    }
+}

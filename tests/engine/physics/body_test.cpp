@@ -126,22 +126,24 @@ TEST_F(BodyTest, FastBodyIsSweptAndStopsAtAThinWall)
     EXPECT_LT(bullet->object().position().z, 5);
 }
 
+/// Lifts its object by a centimetre in every frame step.
+class Lifter : public Component {
+    void onFrame() override { object().translate({0, 0.01f, 0}, Space::World); }
+};
+
 TEST_F(BodyTest, PoseWrittenFromAFrameStepReachesTheBodyAtEveryFrameRate)
 {
+    types.add<Lifter>();
     for (int rate : {20, 60, 144}) {
         framesPerSecond = rate;
-        const Ref<RigidBody> body = ball("UseGravity: false");
+        const Ref<RigidBody> body = ball("UseGravity: false", {0, 0, 0});
         body->setVelocity({1, 0, 0});
-        step();
-        // A write between steps, and frames without a step after it, before the next step moves on from it.
-        body->object().setPosition({0, 3, 0});
-        frames();
-        EXPECT_NEAR(body->object().position().y, 3, 1e-4f) << rate;
-        const float x = body->object().position().x;
-        EXPECT_LT(x, 0.1f) << rate;
-        play(0.5f);
-        EXPECT_NEAR(body->object().position().y, 3, 1e-4f) << rate;
-        EXPECT_NEAR(body->object().position().x - x, 0.5f, 0.03f) << rate;
+        const Ref<Lifter> lifter = body->object().add<Lifter>();
+        const float before = body->object().position().x;
+        frames(rate);
+        // Not one lift lost, whether a frame had no step or several; and the steps went on moving it.
+        EXPECT_NEAR(body->object().position().y, 0.01f * static_cast<float>(rate), 1e-4f) << rate;
+        EXPECT_NEAR(body->object().position().x - before, 1, 0.06f) << rate;
         body->object().destroy();
         frames();
     }
@@ -171,6 +173,24 @@ Cart:
     rolling->setVelocity({0, 0, 3});
     play(1);
     EXPECT_LT(rolling->object().position().z, 6);
+}
+
+/// Moves its object along x at a metre a second.
+class Conveyor : public Component {
+    void onFrame() override { object().translate({deltaTime(), 0, 0}, Space::World); }
+};
+
+TEST_F(BodyTest, KinematicPlatformMovedByCodeCarriesWhatStandsOnIt)
+{
+    types.add<Conveyor>();
+    const Ref<Object> platform =
+        add("Platform: {position: [0, -0.5, 0], BoxCollider: {Size: [4, 1, 4]}, RigidBody: {IsKinematic: true}}");
+    const Ref<Object> crate = add("Crate: {position: [0, 0.5, 0], BoxCollider: {}, RigidBody: {}}");
+    play(0.5f);
+    platform->add<Conveyor>();
+    play(1.5f);
+    EXPECT_NEAR(crate->position().x, platform->position().x, 0.35f) << "carried, if slipping a little at first";
+    EXPECT_NEAR(crate->position().y, 0.5f, 0.05f);
 }
 
 TEST_F(BodyTest, ContactsTellPointsAndNormalsOnEnterStayAndExit)

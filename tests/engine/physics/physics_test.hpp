@@ -14,6 +14,7 @@ public:
     static inline std::vector<std::string>* log = nullptr;
     static inline std::function<void(Recorder&, engine::Collider&)> onEnter;
     std::vector<engine::Collision> collisions;
+    std::vector<float> stepTimes; ///< the frame time that each stay read
 
 private:
     void note(std::string_view what, const engine::Collider& other)
@@ -27,7 +28,11 @@ private:
         if (onEnter)
             onEnter(*this, other);
     }
-    void onTriggerStay(engine::Collider& other) override { note("stay", other); }
+    void onTriggerStay(engine::Collider& other) override
+    {
+        note("stay", other);
+        stepTimes.push_back(engine::deltaTime());
+    }
     void onTriggerExit(engine::Collider& other) override { note("exit", other); }
     void onCollisionEnter(const engine::Collision& collision) override
     {

@@ -21,6 +21,7 @@ protected:
 
 TEST_F(TriggerTest, EnterStayAndExitReachBothObjectsEveryStep)
 {
+    framesPerSecond = 144;
     crate->setPosition({0.5f, 0, 0});
     step();
     EXPECT_THAT(heard, ElementsAre("Zone enter Crate", "Crate enter Zone"));
@@ -33,6 +34,7 @@ TEST_F(TriggerTest, EnterStayAndExitReachBothObjectsEveryStep)
     EXPECT_EQ(count("Zone stay Crate"), steps);
     EXPECT_EQ(count("Crate stay Zone"), steps);
     EXPECT_THAT(news(), IsEmpty());
+    EXPECT_THAT(zone->get<test::Recorder>()->stepTimes, testing::Each(Clock::PhysicsStep));
 
     crate->setPosition({10, 0, 0});
     step();

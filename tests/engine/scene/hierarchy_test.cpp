@@ -105,6 +105,27 @@ Top:
         EXPECT_EQ(found(), expected) << search;
 }
 
+TEST_F(HierarchyTest, TagsAndLayersAreThoseTheManifestNames)
+{
+    const Ref<Object> guard = add("Guard: {tag: Enemy, layer: Ground}");
+    EXPECT_TRUE(guard->hasTag("Enemy"));
+    EXPECT_EQ(guard->layer(), 1);
+    EXPECT_EQ(layerNumber("Enemy"), 3);
+    EXPECT_EQ(layerNumber("Sky"), -1);
+    const LayerMask mask = LayerMask::of({"Ground", "Enemy", "Sky"});
+    EXPECT_TRUE(mask.contains(1));
+    EXPECT_TRUE(mask.contains(3));
+    EXPECT_FALSE(mask.contains(0));
+    EXPECT_FALSE((~mask).contains(3));
+    guard->setLayer(40);
+    EXPECT_EQ(guard->layer(), 1);
+
+    add("Stray: {tag: Ghost, layer: Sky}");
+    EXPECT_THAT(takeErrors(),
+        ElementsAre(testing::HasSubstr("unknown tag \"Ghost\"; expected one of Player, Enemy"),
+            testing::HasSubstr("unknown layer \"Sky\"")));
+}
+
 TEST_F(HierarchyTest, ChildrenKeepTheirOrder)
 {
     const Ref<Object> shelf = add("Shelf: {children: {A: {}, B: {}, C: {}}}");
