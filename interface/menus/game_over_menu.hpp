@@ -4,14 +4,20 @@
 
 namespace Tarsel::Menu {
 
-/// The screen that a death opens: reload, or leave for the main menu.
+/// After the player's death: reload a save, or a fresh game when there is none, or exit to the main menu.
 class Tarsel_GameOverMenu : public engine::Component {
 public:
-    static inline engine::Ref<Tarsel_GameOverMenu> Instance; ///< the first to reach its first frame
+    static inline engine::Ref<Tarsel_GameOverMenu> Instance;
 
     static void describe(engine::Type<Tarsel_GameOverMenu>& type);
 
     void ShowMenu();
+    void ReloadGame();
+    void QuitGame();
+    /// The save-slot picker's answers.
+    void LoadSelectedSave();
+    void BackToGameOverMenu();
+    void LoadHouseScene();
 
 private:
     void onFirstFrame() override;
