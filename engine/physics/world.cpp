@@ -402,19 +402,25 @@ void World::step()
     simulation_->world.stepSimulation(dt, 0, dt);
 
     // Parents first, since a body under another one moves with it: a limb of a rag-doll under its chest.
+    // Level by level rather than sorted, which would allocate in every step.
     moved_.clear();
+    int deepest = -1;
     for (Body* body : bodies_) {
         if (body->isDynamic() && !body->walks() && body->rigid->isActive()) {
             int depth = 0;
             for (const Object* above = &body->object(); above->parent(); above = above->parent().get())
                 ++depth;
             moved_.emplace_back(depth, body);
+            deepest = std::max(deepest, depth);
         }
     }
-    std::stable_sort(moved_.begin(), moved_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [depth, body] : moved_) {
-        writeBack(*body);
-        body->velocity() = fromBullet(body->rigid->getLinearVelocity());
+    for (int level = 0; level <= deepest; ++level) {
+        for (const auto& [depth, body] : moved_) {
+            if (depth != level)
+                continue;
+            writeBack(*body);
+            body->velocity() = fromBullet(body->rigid->getLinearVelocity());
+        }
     }
     sync();
 
