@@ -124,6 +124,20 @@ TEST_F(WalkerTest, WalkerIsPushedOutOfWhatMovesIntoIt)
     EXPECT_NEAR(body->object().position().z, 2.6f - 0.5f - 0.3f, 0.03f);
 }
 
+TEST_F(WalkerTest, WalkerSlidesDownWhatIsTooSteepToStandOn)
+{
+    add("Slope: {position: [-8, 2, 0], rotation: [-60, 0, 0], BoxCollider: {Size: [3, 0.2, 6]}}");
+    const Ref<RigidBody> body = walker({-8, 3.2f, 0}, "FreezeRotation: {X: true, Z: true}");
+    play(0.5f);
+    const Vec3 held = body->object().position();
+    EXPECT_GT(held.y, 0.5f) << "on the slope";
+    play(0.5f);
+    EXPECT_LT(body->object().position().y, held.y - 0.1f);
+    EXPECT_GT(body->velocity().y, -5) << "no faster than it slides";
+    play(5);
+    EXPECT_LE(clearance(*body), Rest) << "at the foot of the slope, on the ground";
+}
+
 TEST_F(WalkerTest, UprightBodyWithoutRootMotionWalksOnItsVelocity)
 {
     const Ref<RigidBody> body = walker({0, 0.5f, 0}, "FreezeRotation: {X: true, Z: true}");
