@@ -24,6 +24,13 @@
 #include "scenes/loader/scene_loader.hpp"
 #include "scenes/starter/scene_starter.hpp"
 
+// Menus and in-game interface
+#include "interface/front/front_screens.hpp"
+#include "interface/menus/game_over_menu.hpp"
+#include "interface/menus/ingame_menu.hpp"
+#include "interface/menus/main_menu.hpp"
+#include "interface/menus/main_menu_button.hpp"
+
 namespace Tarsel {
 
 engine::Registry registeredTypes()
@@ -40,6 +47,11 @@ engine::Registry registeredTypes()
     types.add<Scene::Tarsel_SceneLoader, Scene::Tarsel_SceneStarter, DelaySceneContentLoader, Menu::Tarsel_Loading,
         Menu::Tarsel_GameOptions, Menu::Tarsel_SaveSlots, IGUI::Tarsel_HelperMessage, IGUI::Tarsel_YesOrNoPrompt,
         Player::Tarsel_PlayerControl>();
+
+    // Menus and in-game interface
+    types.add<Menu::Tarsel_MainMenuNew, Tarsel_MainMenuButton, Menu::Tarsel_InGameMenu, Menu::Tarsel_GameOverMenu,
+        Menu::Tarsel_CompanyLogo, Menu::Tarsel_Sponsors, Menu::Tarsel_RotatingLogo, Tarsel_Credits, Tarsel_BlackBorders,
+        Tarsel_MenuVideo>();
 
     return types;
 }
