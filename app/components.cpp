@@ -35,6 +35,10 @@
 #include "player/input/player_input.hpp"
 #include "player/movement/player_physics.hpp"
 
+// Scenes and story flow
+#include "scenes/shots/scene_shot.hpp"
+#include "scenes/shots/shot_tracks.hpp"
+
 namespace Tarsel {
 
 engine::Registry registeredTypes()
@@ -57,6 +61,11 @@ engine::Registry registeredTypes()
         Player::Tarsel_PlayerFlashlight, Player::Tarsel_PlayerAmulet, Player::Tarsel_PlayerDamage,
         Player::Tarsel_PlayerDissolve, Player::Tarsel_PlayerRagDoll, Player::Tarsel_PlayerCamera,
         Menu::Tarsel_GameOverMenu>();
+
+    // Scenes and story flow
+    types.add<SceneShots::Tarsel_SceneShot, SceneShots::EventsPlayableTrack, SceneShots::EventsPlayable,
+        SceneShots::VoiceOverPlayableTrack, SceneShots::VoiceOverPlayable, SceneShots::SonqBankPlayableTrack,
+        SceneShots::SonqBankPlayable, SceneShots::SonqSoundPlayableTrack, SceneShots::SonqSoundPlayable>();
 
     return types;
 }
