@@ -36,6 +36,7 @@
 #include "player/movement/player_physics.hpp"
 
 // Scenes and story flow
+#include "scenes/cutscene/cut_scene.hpp"
 #include "scenes/shots/scene_shot.hpp"
 #include "scenes/shots/shot_tracks.hpp"
 #include "scenes/streaming/dynamic_material_controller.hpp"
@@ -66,10 +67,11 @@ engine::Registry registeredTypes()
         Menu::Tarsel_GameOverMenu>();
 
     // Scenes and story flow
+#include "scenes/cutscene/cut_scene.hpp"
     types.add<SceneShots::Tarsel_SceneShot, SceneShots::EventsPlayableTrack, SceneShots::EventsPlayable,
         SceneShots::VoiceOverPlayableTrack, SceneShots::VoiceOverPlayable, SceneShots::SonqBankPlayableTrack,
         SceneShots::SonqBankPlayable, SceneShots::SonqSoundPlayableTrack, SceneShots::SonqSoundPlayable,
-        DynamicSceneController, SectionLoaderCollider, DynamicMaterialController>();
+        DynamicSceneController, SectionLoaderCollider, DynamicMaterialController, Scene::CutScene::Tarsel_CutScene>();
 
     return types;
 }
