@@ -41,6 +41,14 @@
 #include "interface/menus/main_menu.hpp"
 #include "interface/menus/main_menu_button.hpp"
 
+// Scenes and story flow
+#include "scenes/cutscene/cut_scene.hpp"
+#include "scenes/shots/scene_shot.hpp"
+#include "scenes/shots/shot_tracks.hpp"
+#include "scenes/streaming/dynamic_material_controller.hpp"
+#include "scenes/streaming/dynamic_scene_controller.hpp"
+#include "scenes/streaming/section_loader_collider.hpp"
+
 namespace Tarsel {
 
 engine::Registry registeredTypes()
@@ -67,6 +75,12 @@ engine::Registry registeredTypes()
     types.add<Menu::Tarsel_MainMenuNew, Tarsel_MainMenuButton, Menu::Tarsel_InGameMenu, Menu::Tarsel_GameOverMenu,
         Menu::Tarsel_CompanyLogo, Menu::Tarsel_Sponsors, Menu::Tarsel_RotatingLogo, Tarsel_Credits, Tarsel_BlackBorders,
         Tarsel_MenuVideo>();
+
+    // Scenes and story flow
+    types.add<SceneShots::Tarsel_SceneShot, SceneShots::EventsPlayableTrack, SceneShots::EventsPlayable,
+        SceneShots::VoiceOverPlayableTrack, SceneShots::VoiceOverPlayable, SceneShots::SonqBankPlayableTrack,
+        SceneShots::SonqBankPlayable, SceneShots::SonqSoundPlayableTrack, SceneShots::SonqSoundPlayable,
+        DynamicSceneController, SectionLoaderCollider, DynamicMaterialController, Scene::CutScene::Tarsel_CutScene>();
 
     return types;
 }
