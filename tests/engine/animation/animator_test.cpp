@@ -289,7 +289,7 @@ TEST_F(AnimatorTest, EventsFireOncePerPassAtAnyFrameRate)
     }
 }
 
-TEST_F(AnimatorTest, SpeedZeroHoldsTimeTransitionsEventsAndRootMotion)
+TEST_F(AnimatorTest, SpeedZeroHoldsTimeTransitionsEventsAndRootMotionAlsoOfOverlays)
 {
     const Ref<Animator> animator = animated();
     animator->setLayerWeight(1, 1);
@@ -300,6 +300,8 @@ TEST_F(AnimatorTest, SpeedZeroHoldsTimeTransitionsEventsAndRootMotion)
     const Vec3 place = find("Figure")->position();
     animator->setInt("Mode", 1);
     animator->setTrigger("Go");
+    write("step.yaml", "type: AnimationClip\nVelocity: [0, 0, 1]\nEvents: {0.5: Heard}");
+    animator->overlay(*running().content().load<AnimationClip>("step.yaml"), 0, 1, 1);
     play(2);
     EXPECT_FLOAT_EQ(animator->currentState().normalizedTime, time);
     EXPECT_FALSE(animator->inTransition());
