@@ -211,6 +211,13 @@ void Animator::check(const Node& source) const
             source.report(fmt::format("there is no bone \"{}\" under \"{}\" for {}", path, object().name(), name));
     }
     if (Graph) {
+        for (const AnimatorGraph::Layer& layer : Graph->layers()) {
+            for (const std::string& bone : layer.mask) {
+                if (!findBone(object(), Bones, bone))
+                    source.report(fmt::format("the layer {} of \"{}\" masks \"{}\", which \"{}\" lacks", layer.name,
+                        Graph->assetName(), bone, object().name()));
+            }
+        }
         for (const Ref<AnimationClip>& clip : Graph->clips())
             checkClip(*clip, source);
     } else if (Clip) {

@@ -530,14 +530,18 @@ objects:
     template: workshop/figure/figure.yaml
     Animator: {Graph: ~, Clip: odd.yaml, Bones: {Hips: Pelvis}}
     Listener: {}
+  Masked: {template: workshop/figure/figure.yaml, Animator: {Graph: masked.yaml}}
   Lonely: {LookAtIk: {}}
 )");
+    write("masked.yaml",
+        "type: AnimatorGraph\nLayers: [{Name: Base, States: {S: {}}}, {Name: Arm, Mask: [Wing], States: {S: {}}}]");
     write("manifest.yaml", "scenes: {odd: scene.yaml}");
     running();
     ContentCheck().run();
     EXPECT_THAT(takeErrors(),
         testing::UnorderedElementsAre(HasSubstr("there is no bone \"Pelvis\""), HasSubstr("moves \"Tail\""),
-            HasSubstr("understands the event \"Wag\""), HasSubstr("LookAtIk on \"Lonely\" has no Animator")));
+            HasSubstr("understands the event \"Wag\""), HasSubstr("LookAtIk on \"Lonely\" has no Animator"),
+            HasSubstr("the layer Arm of \"masked\" masks \"Wing\"")));
 }
 
 }
