@@ -81,8 +81,10 @@ void Animator::describe(Type<Animator>& type)
 
 void Animator::setFloat(std::string_view name, float value)
 {
-    if (float* held = parameter(name))
+    if (float* held = parameter(name)) {
         *held = value;
+        playback_->velocities[static_cast<std::size_t>(held - playback_->values.data())] = 0;
+    }
 }
 
 void Animator::setFloat(std::string_view name, float value, float dampTime, float deltaTime)

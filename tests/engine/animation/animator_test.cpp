@@ -134,6 +134,12 @@ TEST_F(AnimatorTest, ParametersOfEveryKindAreReadable)
     }
     EXPECT_NEAR(animator->getFloat("Turn"), 1, 0.01f);
     EXPECT_LE(most, 1);
+    // Set at once in mid-swing, it starts again from rest.
+    for (int step = 0; step < 3; ++step)
+        animator->setFloat("Turn", -1, 0.1f, 0.02f);
+    animator->setFloat("Turn", 0);
+    animator->setFloat("Turn", 0, 0.1f, 0.02f);
+    EXPECT_FLOAT_EQ(animator->getFloat("Turn"), 0);
 
     animator->setFloat("Nothing", 1);
     animator->setBool("Nothing", true);
