@@ -127,6 +127,8 @@ public:
     void sync();
     void step();
 
+    int overlapsOf(const Volume& volume) const;
+
     std::optional<Hit> castRay(Vec3 origin, Vec3 direction, float distance, LayerMask layers, Triggers triggers);
     std::optional<Hit> castSphere(
         Vec3 origin, float radius, Vec3 direction, float distance, LayerMask layers, Triggers triggers);

@@ -36,9 +36,13 @@ TEST_F(TriggerTest, EnterStayAndExitReachBothObjectsEveryStep)
     EXPECT_THAT(news(), IsEmpty());
     EXPECT_THAT(zone->get<test::Recorder>()->stepTimes, testing::Each(Clock::PhysicsStep));
 
+    EXPECT_EQ(zone->get<Collider>()->overlaps(), 1);
+    EXPECT_EQ(crate->get<Collider>()->overlaps(), 1);
+
     crate->setPosition({10, 0, 0});
     step();
     EXPECT_THAT(news(), ElementsAre("Zone exit Crate", "Crate exit Zone"));
+    EXPECT_EQ(zone->get<Collider>()->overlaps(), 0);
 }
 
 TEST_F(TriggerTest, PairsAreToldInTheOrderTheyCameToLife)
