@@ -16,6 +16,8 @@ constexpr float GroundProbe = 0.02f;
 /// Walls met in one move, each turning the rest of it along the wall.
 constexpr int Slides = 4;
 constexpr float Shortest = 1e-5f;
+/// Metres within which a walker standing on the ground counts as resting on its skin.
+constexpr float Settled = 1e-3f;
 /// How far past an edge a walker looks for the top that it stands on, and how far above and below the contact.
 constexpr float EdgeReach = 0.02f;
 constexpr float EdgeDepth = 0.1f;
@@ -37,6 +39,7 @@ struct WalkerSweep : btCollisionWorld::ClosestConvexResultCallback {
     {
         const auto& other = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
         return &other != walker.rigid.get() && !World::isTrigger(other)
+            && !World::isOwnLimb(&walker, World::bodyOf(other))
             && world.layersCollide(walker.object().layer(), World::layerOf(other));
     }
 
@@ -147,7 +150,9 @@ void World::walk(Body& body, Vec3 offset)
         // Where the lower end of the capsule touches, when the down sweep stopped.
         const Vec3 contact = center - Up * (clear + form.getHalfHeight()) - down.normal * form.getRadius();
         if (down.fraction < 1 && (isWalkable(down.normal) || isWalkableEdge(body, center, contact))) {
-            center.y -= clear;
+            // A walker at rest keeps its exact place, rather than trembling by rounding.
+            if (std::abs(clear) > Settled || descent > 0)
+                center.y -= clear;
             body.grounded = true;
         } else {
             center.y -= std::min(descent, clear);
@@ -160,7 +165,7 @@ void World::walk(Body& body, Vec3 offset)
     writing_ = nullptr;
     (void)object.position();
     btRigidBody& rigid = *body.rigid;
-    const btTransform pose = toBullet(position, rotation);
+    const btTransform pose = simulatedPose(body, position, rotation);
     // The simulation takes its speed from where it stood at the last step, and pushes what it walks into.
     rigid.setWorldTransform(pose);
     dynamics().updateSingleAabb(&rigid);

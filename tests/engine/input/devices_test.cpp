@@ -188,6 +188,13 @@ Touch:
     EXPECT_NEAR(input().axis("Move Vertical"), 0, 0.02f);
     EXPECT_TRUE(input().held("Interact"));
 
+    // A finger that comes to the stick later neither takes it over nor lets it go.
+    finger(14, {20.0f / 1280, 1 - 100.0f / 720}, SDL_FINGERDOWN);
+    frames(3);
+    finger(14, {20.0f / 1280, 1 - 100.0f / 720}, SDL_FINGERUP);
+    frames(3);
+    EXPECT_NEAR(input().axis("Move Horizontal"), 1, 0.02f);
+
     float turned = 0;
     input().onAction.connect([&](const ActionEvent& event) {
         if (event.action == "Turn")
