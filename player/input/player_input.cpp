@@ -108,11 +108,39 @@ void Tarsel_PlayerInput::handleFlashlightAndAmulet()
 {
     PlayerStates& states = Player->PStates;
     const auto& flashlight = Player->PFlashLight;
-    if (!flashlight || !profiles().CollectedObject(ObjectId::Flashlight)) {
-        states.IsUsingFlashLightZoom = false;
-        return;
-    }
+    const float battery = flashlight ? flashlight->CurrentEnergy : 0.0f;
     const bool hasAmulet = profiles().CollectedObject(ObjectId::OldGodsAmulet);
+    if (flashlight && profiles().CollectedObject(ObjectId::Flashlight))
+        toggleFlashlight(battery, hasAmulet);
+
+    states.IsUsingFlashLightZoom = (input().held("FlashLightZoom") || states.ForceUsingZoom) && !states.IsRecivingDamage
+        && !states.IsUsingAmulet && usingFlashLight;
+
+    if (usingFlashLight && !states.IsUsingFlashLight)
+        Player->GetFlashLightAnimation();
+    else if (!usingFlashLight && states.IsUsingFlashLight)
+        Player->StoreFlashLightAnimation();
+    states.IsUsingFlashLight = usingFlashLight;
+
+    const bool sceneAllows = currentScene() != Scenes::H_FinalBattle || states.IsInsideGlyphAura;
+    const bool allowed = !states.IsSelectingGlyph && states.IsUsingFlashLight && !states.IsRecivingDamage && hasAmulet
+        && battery > 0 && sceneAllows && (pressingAmulet || states.ForceUsingAmulet);
+    if (!allowed) {
+        amuletActivatedFL = false;
+        states.IsUsingAmulet = false;
+    } else if (!amuletActivatedFL) {
+        if (flashlight && flashlight->IsLightEnabled()) {
+            amuletActivatedFL = true;
+            states.IsUsingAmulet = true;
+        } else {
+            start(activateAmulet());
+        }
+    }
+}
+
+void Tarsel_PlayerInput::toggleFlashlight(float battery, bool hasAmulet)
+{
+    const PlayerStates& states = Player->PStates;
     if (input().pressed("Amulet") && hasAmulet) {
         pressingAmulet = !pressingAmulet;
         if (pressingAmulet)
@@ -125,7 +153,7 @@ void Tarsel_PlayerInput::handleFlashlightAndAmulet()
     const bool toggle = input().pressed("FlashLight")
         || (!usingFlashLight && (pressingAmulet || zoomRequest || states.ForceUsingFlashlight));
     if (toggle) {
-        if (flashlight->CurrentEnergy <= 0) {
+        if (battery <= 0) {
             if (!usingFlashLight) {
                 if (const auto& hints = IGUI::Tarsel_HelperMessage::Instance)
                     hints->ShowSubtitle(texts().Game_Interactions.NoBatteries, NoBatteriesSeconds);
@@ -139,32 +167,8 @@ void Tarsel_PlayerInput::handleFlashlightAndAmulet()
             usingFlashLight = !usingFlashLight;
         }
     }
-    if (usingFlashLight && flashlight->CurrentEnergy <= 0)
+    if (usingFlashLight && battery <= 0)
         usingFlashLight = pressingAmulet = false;
-
-    states.IsUsingFlashLightZoom = (input().held("FlashLightZoom") || states.ForceUsingZoom) && !states.IsRecivingDamage
-        && !states.IsUsingAmulet && usingFlashLight;
-
-    if (usingFlashLight && !states.IsUsingFlashLight)
-        Player->GetFlashLightAnimation();
-    else if (!usingFlashLight && states.IsUsingFlashLight)
-        Player->StoreFlashLightAnimation();
-    states.IsUsingFlashLight = usingFlashLight;
-
-    const bool sceneAllows = currentScene() != Scenes::H_FinalBattle || states.IsInsideGlyphAura;
-    const bool allowed = !states.IsSelectingGlyph && states.IsUsingFlashLight && !states.IsRecivingDamage && hasAmulet
-        && flashlight->CurrentEnergy > 0 && sceneAllows && (pressingAmulet || states.ForceUsingAmulet);
-    if (!allowed) {
-        amuletActivatedFL = false;
-        states.IsUsingAmulet = false;
-    } else if (!amuletActivatedFL) {
-        if (flashlight->IsLightEnabled()) {
-            amuletActivatedFL = true;
-            states.IsUsingAmulet = true;
-        } else {
-            start(activateAmulet());
-        }
-    }
 }
 
 engine::Routine Tarsel_PlayerInput::activateAmulet()

@@ -31,6 +31,7 @@ private:
     /// True when a request was served, whatever came of it.
     bool serveInteraction();
     void handleFlashlightAndAmulet();
+    void toggleFlashlight(float battery, bool hasAmulet);
     void handleGlyphChange();
     engine::Routine activateAmulet();
     engine::Routine changeGlyph();
