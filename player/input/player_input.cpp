@@ -32,8 +32,8 @@ bool freeCamera()
 
 void Tarsel_PlayerInput::describe(engine::Type<Tarsel_PlayerInput>& type)
 {
-    type.readable("UsingFlashLight", &Tarsel_PlayerInput::usingFlashLight);
-    type.readable("AmuletMode", &Tarsel_PlayerInput::pressingAmulet);
+    type.readable("UsingFlashLight", &Tarsel_PlayerInput::FlashlightWish);
+    type.readable("AmuletMode", &Tarsel_PlayerInput::AmuletMode);
     type.method("StopVibration", &Tarsel_PlayerInput::StopVibration);
 }
 

@@ -23,6 +23,10 @@ public:
     void VibrateIndividualMotor(float left, float right);
     void StopVibration();
 
+    /// Amulet mode, which the "Amulet" button switches.
+    bool AmuletMode() const { return pressingAmulet; }
+    bool FlashlightWish() const { return usingFlashLight; }
+
 private:
     void onCreate() override;
     void onFirstFrame() override;
