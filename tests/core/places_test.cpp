@@ -36,6 +36,8 @@ objects:
         profiles().ClearProfile();
         states().CurrentState = GameState::Playing;
         states().CurrentScene = Scenes::D_House;
+        // Back from outside, so that the player of a new game does not start in bed.
+        states().LastScene = Scenes::E_Backyard;
         player = add("Player: {tag: Player, position: [0, 0, -3], RigidBody: {IsKinematic: true}, "
                      "CapsuleCollider: {}, Tarsel_PlayerControl: {}}");
         frames();
