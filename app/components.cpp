@@ -32,6 +32,7 @@
 #include "player/control/player_control.hpp"
 #include "player/damage/player_damage.hpp"
 #include "player/flashlight/player_flashlight.hpp"
+#include "player/hud/player_hud.hpp"
 #include "player/input/player_input.hpp"
 #include "player/movement/player_physics.hpp"
 
@@ -56,6 +57,7 @@ engine::Registry registeredTypes()
         Player::Tarsel_PlayerPhysics, Player::Tarsel_PlayerStairDetect, Player::Tarsel_PlayerActions,
         Player::Tarsel_PlayerFlashlight, Player::Tarsel_PlayerAmulet, Player::Tarsel_PlayerDamage,
         Player::Tarsel_PlayerDissolve, Player::Tarsel_PlayerRagDoll, Player::Tarsel_PlayerCamera,
+        Player::Tarsel_PlayerHud, Player::Tarsel_PlayerFootsteps, Tarsel_PlayerMobileControl,
         Menu::Tarsel_GameOverMenu>();
 
     return types;
