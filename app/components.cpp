@@ -23,8 +23,12 @@
 #include "scenes/loader/scene_loader.hpp"
 #include "scenes/starter/scene_starter.hpp"
 
-// Player character, and the screen that it opens at death
+// Player character, and the screens that it opens
+#include "interface/glyphs/symbols.hpp"
+#include "interface/inventory/inventory.hpp"
 #include "interface/menus/game_over_menu.hpp"
+#include "interface/menus/in_game_menu.hpp"
+#include "interface/message/message.hpp"
 #include "player/actions/player_actions.hpp"
 #include "player/amulet/player_amulet.hpp"
 #include "player/camera/player_camera.hpp"
@@ -57,7 +61,8 @@ engine::Registry registeredTypes()
         Player::Tarsel_PlayerPhysics, Player::Tarsel_PlayerStairDetect, Player::Tarsel_PlayerActions,
         Player::Tarsel_PlayerFlashlight, Player::Tarsel_PlayerAmulet, Player::Tarsel_PlayerDamage,
         Player::Tarsel_PlayerDissolve, Player::Tarsel_PlayerRagDoll, Player::Tarsel_PlayerCamera,
-        Player::Tarsel_PlayerHud, Player::Tarsel_PlayerFootsteps, Tarsel_PlayerMobileControl,
+        Player::Tarsel_PlayerHud, Player::Tarsel_PlayerFootsteps, Tarsel_PlayerMobileControl>();
+    types.add<IGUI::Tarsel_Symbols, IGUI::Tarsel_Inventory, IGUI::Tarsel_Message, Menu::Tarsel_InGameMenu,
         Menu::Tarsel_GameOverMenu>();
 
     return types;

@@ -5,7 +5,12 @@
 #include "core/system/system_states.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/light.hpp"
+#include "interface/glyphs/symbols.hpp"
 #include "interface/hints/helper_message.hpp"
+#include "interface/inventory/inventory.hpp"
+#include "interface/menus/in_game_menu.hpp"
+#include "interface/message/message.hpp"
+#include "interface/prompt/yes_or_no_prompt.hpp"
 #include "player/actions/player_actions.hpp"
 #include "player/amulet/player_amulet.hpp"
 #include "player/camera/player_camera.hpp"
@@ -88,6 +93,7 @@ void Tarsel_PlayerInput::HandleInput()
     states.IsRunningButton = engine::length(stick) > RunningStick;
     if (serveInteraction())
         return;
+    handleScreens();
     handleFlashlightAndAmulet();
     handleGlyphChange();
 }
@@ -102,6 +108,27 @@ bool Tarsel_PlayerInput::serveInteraction()
         return true;
     }
     return false;
+}
+
+void Tarsel_PlayerInput::handleScreens()
+{
+    const auto& actions = Player->PActions;
+    const bool canInteract = actions && actions->CanInteract();
+    if (input().pressed("Symbol") && canInteract && profiles().CollectedObject(ObjectId::OldGodsAmulet)
+        && IGUI::Tarsel_Symbols::Instance) {
+        Player->PStates.IsSelectingGlyph = true;
+        actions->ShowSelectionGlyph();
+    }
+    const auto& inventory = IGUI::Tarsel_Inventory::Instance;
+    if (input().pressed("Inventory") && canInteract && profiles().CollectedObject(ObjectId::Backpack) && inventory
+        && gameState() != GameState::Console)
+        inventory->ShowInventory();
+    const auto& message = IGUI::Tarsel_Message::Instance;
+    const auto& prompt = IGUI::Tarsel_YesOrNoPrompt::Instance;
+    const auto& menu = Menu::Tarsel_InGameMenu::Instance;
+    if (input().pressed("Pause") && message && prompt && canInteract && isPlaying()
+        && !(inventory && inventory->IsVisible) && !message->IsVisible && !prompt->IsShowing() && menu)
+        menu->ShowMenu();
 }
 
 void Tarsel_PlayerInput::handleFlashlightAndAmulet()
