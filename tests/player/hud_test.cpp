@@ -1,6 +1,7 @@
 #include "engine/storage/files.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 #include "player/flashlight/player_flashlight.hpp"
 #include "player/hud/player_hud.hpp"
 #include "tests/player/player_test.hpp"
@@ -75,6 +76,59 @@ TEST_F(Hud, AFootTakesTheSurfaceOfWhatItLandsOnAndKeepsItForAnUnknownOne)
     for (const char* tag : {"Concrete", "Metal", "Carpet", "Carpet", "Wood"})
         foot->checkMaterial(tag);
     EXPECT_THAT(switched, testing::ElementsAre("tile", "carpet", "wood"));
+}
+
+}
+
+namespace {
+
+class Touch : public test::PlayerTest {
+protected:
+    void SetUp() override
+    {
+        write("player/touch.yaml",
+            engine::readWholeFile(test::sourceFolder() / "content/templates/player/touch_controls.yaml"));
+        startPlaying();
+        add("Touch: {template: player/touch.yaml}");
+        play(0.5f);
+    }
+
+    bool shown(const char* button) { return find(fmt::format("Touch/Controls/{}", button))->activeSelf(); }
+};
+
+TEST_F(Touch, PlayShowsWhatWasCollectedAndAnActionHidesAllButTheStickOfASeatedPlayer)
+{
+    EXPECT_TRUE(shown("Interact"));
+    EXPECT_TRUE(shown("Stick"));
+    EXPECT_FALSE(shown("Flashlight"));
+    profiles().CollectObject(ObjectId::Flashlight, 1);
+    profiles().OnObjectPickup(ObjectId::Flashlight);
+    EXPECT_TRUE(shown("Flashlight"));
+
+    states().CurrentState = GameState::Action;
+    play(0.3f);
+    EXPECT_FALSE(shown("Interact"));
+    EXPECT_FALSE(shown("Flashlight"));
+    EXPECT_FALSE(shown("Stick"));
+    states().CurrentState = GameState::Playing;
+    play(0.3f);
+    flags().IsSitted = true;
+    states().CurrentState = GameState::Action;
+    play(0.3f);
+    EXPECT_TRUE(shown("Stick"));
+}
+
+TEST_F(Touch, TheHealButtonCountsTheStringsAndShowsOnlyBelowFullHealth)
+{
+    EXPECT_FALSE(shown("Heal"));
+    profile().CurrentHealth = 120;
+    play(0.1f);
+    EXPECT_TRUE(shown("Heal"));
+    EXPECT_EQ(find<engine::ui::Text>("Touch/Controls/Heal/Count")->text(), "3");
+    find("Touch")->send("OnHealPressed");
+    ASSERT_TRUE(playUntil([&] { return !flags().IsHealing; }, 3));
+    EXPECT_EQ(find<engine::ui::Text>("Touch/Controls/Heal/Count")->text(), "2");
+    EXPECT_FALSE(shown("Heal"));
 }
 
 }
