@@ -127,6 +127,7 @@ TEST_F(Touch, TheHealButtonCountsTheStringsAndShowsOnlyBelowFullHealth)
     EXPECT_EQ(find<engine::ui::Text>("Touch/Controls/Heal/Count")->text(), "3");
     find("Touch")->send("OnHealPressed");
     ASSERT_TRUE(playUntil([&] { return !flags().IsHealing; }, 3));
+    play(0.1f);
     EXPECT_EQ(find<engine::ui::Text>("Touch/Controls/Heal/Count")->text(), "2");
     EXPECT_FALSE(shown("Heal"));
 }
