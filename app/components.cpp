@@ -31,11 +31,13 @@
 #include "player/control/player_control.hpp"
 #include "player/damage/player_damage.hpp"
 #include "player/flashlight/player_flashlight.hpp"
+#include "player/hud/player_hud.hpp"
 #include "player/input/player_input.hpp"
 #include "player/movement/player_physics.hpp"
 
 // Menus and in-game interface
 #include "interface/front/front_screens.hpp"
+#include "interface/glyphs/symbols.hpp"
 #include "interface/inventory/inventory.hpp"
 #include "interface/inventory/inventory_item.hpp"
 #include "interface/menus/game_over_menu.hpp"
@@ -72,12 +74,13 @@ engine::Registry registeredTypes()
     types.add<Player::Tarsel_PlayerControl, Player::Tarsel_AnimatorStates, Player::Tarsel_PlayerInput,
         Player::Tarsel_PlayerPhysics, Player::Tarsel_PlayerStairDetect, Player::Tarsel_PlayerActions,
         Player::Tarsel_PlayerFlashlight, Player::Tarsel_PlayerAmulet, Player::Tarsel_PlayerDamage,
-        Player::Tarsel_PlayerDissolve, Player::Tarsel_PlayerRagDoll, Player::Tarsel_PlayerCamera>();
+        Player::Tarsel_PlayerDissolve, Player::Tarsel_PlayerRagDoll, Player::Tarsel_PlayerCamera,
+        Player::Tarsel_PlayerHud, Player::Tarsel_PlayerFootsteps, Tarsel_PlayerMobileControl>();
 
     // Menus and in-game interface
     types.add<Menu::Tarsel_MainMenuNew, Tarsel_MainMenuButton, Menu::Tarsel_InGameMenu, Menu::Tarsel_GameOverMenu,
         Menu::Tarsel_CompanyLogo, Menu::Tarsel_Sponsors, Menu::Tarsel_RotatingLogo, Tarsel_Credits, Tarsel_BlackBorders,
-        Tarsel_MenuVideo, IGUI::Tarsel_Message, IGUI::Tarsel_UI3DItem, IGUI::Tarsel_Inventory,
+        Tarsel_MenuVideo, IGUI::Tarsel_Message, IGUI::Tarsel_UI3DItem, IGUI::Tarsel_Inventory, IGUI::Tarsel_Symbols,
         IGUI::Tarsel_InventoryItem>();
 
     // Scenes and story flow

@@ -19,6 +19,9 @@ public:
     void HoverGlyph(int index);
     void UnHoverGlyph();
     void SelectSymbol();
+
+private:
+    void onCreate() override;
 };
 
 }
