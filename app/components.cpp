@@ -36,11 +36,15 @@
 
 // Scenes and story flow
 #include "scenes/cutscene/cut_scene.hpp"
+#include "scenes/props/char_eye.hpp"
+#include "scenes/props/scene_disabler.hpp"
+#include "scenes/props/small_props.hpp"
 #include "scenes/shots/scene_shot.hpp"
 #include "scenes/shots/shot_tracks.hpp"
 #include "scenes/streaming/dynamic_material_controller.hpp"
 #include "scenes/streaming/dynamic_scene_controller.hpp"
 #include "scenes/streaming/section_loader_collider.hpp"
+#include "world/interaction/pickable_object.hpp"
 
 // Menus and in-game interface
 #include "interface/front/front_screens.hpp"
@@ -80,7 +84,13 @@ engine::Registry registeredTypes()
     types.add<SceneShots::Tarsel_SceneShot, SceneShots::EventsPlayableTrack, SceneShots::EventsPlayable,
         SceneShots::VoiceOverPlayableTrack, SceneShots::VoiceOverPlayable, SceneShots::SonqBankPlayableTrack,
         SceneShots::SonqBankPlayable, SceneShots::SonqSoundPlayableTrack, SceneShots::SonqSoundPlayable,
-        DynamicSceneController, SectionLoaderCollider, DynamicMaterialController, Scene::CutScene::Tarsel_CutScene>();
+        DynamicSceneController, SectionLoaderCollider, DynamicMaterialController, Scene::CutScene::Tarsel_CutScene,
+        Scene::Tarsel_SceneDisabler, Scene::Tarsel_SceneThebesPainting, Tarsel_CharEye, Tarsel_MaterialEmission,
+        Tarsel_RandomMovement, Tarsel_SonikAudioTrigger2, C_RHG_SUV, BetterRotationScript, Float, Rotator, HideOnPlay,
+        AssetBundleController>();
+
+    // Begun for the scenes: the world objects that they read
+    types.add<Interaction::Tarsel_PickableObject>();
 
     return types;
 }
