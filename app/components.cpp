@@ -35,7 +35,10 @@
 #include "player/movement/player_physics.hpp"
 
 // Scenes and story flow
+#include "puzzles/phone/puzzle_phone.hpp"
 #include "scenes/cutscene/cut_scene.hpp"
+#include "scenes/events/phone_events.hpp"
+#include "scenes/events/radio_events.hpp"
 #include "scenes/props/char_eye.hpp"
 #include "scenes/props/scene_disabler.hpp"
 #include "scenes/props/small_props.hpp"
@@ -87,10 +90,12 @@ engine::Registry registeredTypes()
         DynamicSceneController, SectionLoaderCollider, DynamicMaterialController, Scene::CutScene::Tarsel_CutScene,
         Scene::Tarsel_SceneDisabler, Scene::Tarsel_SceneThebesPainting, Tarsel_CharEye, Tarsel_MaterialEmission,
         Tarsel_RandomMovement, Tarsel_SonikAudioTrigger2, C_RHG_SUV, BetterRotationScript, Float, Rotator, HideOnPlay,
-        AssetBundleController>();
+        AssetBundleController, Scene::Tarsel_SceneEvent, Scene::Tarsel_SceneEventRadio,
+        Scene::Tarsel_SceneEvent_INGAME1, Scene::Tarsel_SceneEvent_INGAME2, Scene::Tarsel_SceneEvent_INGAME3,
+        Scene::Tarsel_SceneEvent_INGAME4, Scene::Tarsel_SceneEvent_VessaMessages>();
 
-    // Begun for the scenes: the world objects that they read
-    types.add<Interaction::Tarsel_PickableObject>();
+    // Begun for the scenes: the world objects and the puzzle that they touch
+    types.add<Interaction::Tarsel_PickableObject, Puzzles::Tarsel_Puzzle_Phone>();
 
     return types;
 }
