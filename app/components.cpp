@@ -47,12 +47,20 @@
 #include "interface/message/message.hpp"
 
 // Scenes and story flow
+#include "puzzles/phone/puzzle_phone.hpp"
 #include "scenes/cutscene/cut_scene.hpp"
+#include "scenes/events/phone_events.hpp"
+#include "scenes/events/radio_events.hpp"
+#include "scenes/portals/scene_portal.hpp"
+#include "scenes/props/char_eye.hpp"
+#include "scenes/props/scene_disabler.hpp"
+#include "scenes/props/small_props.hpp"
 #include "scenes/shots/scene_shot.hpp"
 #include "scenes/shots/shot_tracks.hpp"
 #include "scenes/streaming/dynamic_material_controller.hpp"
 #include "scenes/streaming/dynamic_scene_controller.hpp"
 #include "scenes/streaming/section_loader_collider.hpp"
+#include "world/interaction/pickable_object.hpp"
 
 namespace Tarsel {
 
@@ -87,7 +95,15 @@ engine::Registry registeredTypes()
     types.add<SceneShots::Tarsel_SceneShot, SceneShots::EventsPlayableTrack, SceneShots::EventsPlayable,
         SceneShots::VoiceOverPlayableTrack, SceneShots::VoiceOverPlayable, SceneShots::SonqBankPlayableTrack,
         SceneShots::SonqBankPlayable, SceneShots::SonqSoundPlayableTrack, SceneShots::SonqSoundPlayable,
-        DynamicSceneController, SectionLoaderCollider, DynamicMaterialController, Scene::CutScene::Tarsel_CutScene>();
+        DynamicSceneController, SectionLoaderCollider, DynamicMaterialController, Scene::CutScene::Tarsel_CutScene,
+        Scene::Tarsel_SceneDisabler, Scene::Tarsel_SceneThebesPainting, Tarsel_CharEye, Tarsel_MaterialEmission,
+        Tarsel_RandomMovement, Tarsel_SonikAudioTrigger2, C_RHG_SUV, BetterRotationScript, Float, Rotator, HideOnPlay,
+        AssetBundleController, Scene::Tarsel_SceneEvent, Scene::Tarsel_SceneEventRadio,
+        Scene::Tarsel_SceneEvent_INGAME1, Scene::Tarsel_SceneEvent_INGAME2, Scene::Tarsel_SceneEvent_INGAME3,
+        Scene::Tarsel_SceneEvent_INGAME4, Scene::Tarsel_SceneEvent_VessaMessages, Scene::Tarsel_ScenePortal>();
+
+    // Begun for the scenes: the world objects and the puzzle that they touch
+    types.add<Interaction::Tarsel_PickableObject, Puzzles::Tarsel_Puzzle_Phone>();
 
     return types;
 }
