@@ -35,6 +35,12 @@
 #include "player/input/player_input.hpp"
 #include "player/movement/player_physics.hpp"
 
+// World objects and glyph magic
+#include "world/doors/door.hpp"
+#include "world/doors/lever_door.hpp"
+#include "world/pickables/pickable_object.hpp"
+#include "world/volumes/sonik_audio_trigger.hpp"
+
 namespace Tarsel {
 
 engine::Registry registeredTypes()
@@ -57,6 +63,10 @@ engine::Registry registeredTypes()
         Player::Tarsel_PlayerFlashlight, Player::Tarsel_PlayerAmulet, Player::Tarsel_PlayerDamage,
         Player::Tarsel_PlayerDissolve, Player::Tarsel_PlayerRagDoll, Player::Tarsel_PlayerCamera,
         Menu::Tarsel_GameOverMenu>();
+
+    // World objects and glyph magic
+    types.add<Interaction::Tarsel_PickableObject, Interaction::PickupActivation, Interaction::Tarsel_Door,
+        Interaction::Tarsel_LeverDoor, Interaction::Tarsel_SonikAudioTrigger>();
 
     return types;
 }
