@@ -66,6 +66,7 @@ void WorldTest::visit()
         startGame();
         profiles().ClearProfile();
     }
+    states().LastScene = Tarsel::Scenes::E_Backyard; // so that the player stands rather than waking in bed
     running().scenes().load("D_House");
     frames(2);
     states().CurrentScene = Tarsel::Scenes::D_House;
