@@ -23,8 +23,7 @@
 #include "scenes/loader/scene_loader.hpp"
 #include "scenes/starter/scene_starter.hpp"
 
-// Player character, and the screen that it opens at death
-#include "interface/menus/game_over_menu.hpp"
+// Player character
 #include "player/actions/player_actions.hpp"
 #include "player/amulet/player_amulet.hpp"
 #include "player/camera/player_camera.hpp"
@@ -34,6 +33,21 @@
 #include "player/flashlight/player_flashlight.hpp"
 #include "player/input/player_input.hpp"
 #include "player/movement/player_physics.hpp"
+
+// Menus and in-game interface
+#include "interface/front/front_screens.hpp"
+#include "interface/menus/game_over_menu.hpp"
+#include "interface/menus/ingame_menu.hpp"
+#include "interface/menus/main_menu.hpp"
+#include "interface/menus/main_menu_button.hpp"
+
+// Scenes and story flow
+#include "scenes/cutscene/cut_scene.hpp"
+#include "scenes/shots/scene_shot.hpp"
+#include "scenes/shots/shot_tracks.hpp"
+#include "scenes/streaming/dynamic_material_controller.hpp"
+#include "scenes/streaming/dynamic_scene_controller.hpp"
+#include "scenes/streaming/section_loader_collider.hpp"
 
 // World objects and glyph magic
 #include "world/doors/door.hpp"
@@ -61,8 +75,18 @@ engine::Registry registeredTypes()
     types.add<Player::Tarsel_PlayerControl, Player::Tarsel_AnimatorStates, Player::Tarsel_PlayerInput,
         Player::Tarsel_PlayerPhysics, Player::Tarsel_PlayerStairDetect, Player::Tarsel_PlayerActions,
         Player::Tarsel_PlayerFlashlight, Player::Tarsel_PlayerAmulet, Player::Tarsel_PlayerDamage,
-        Player::Tarsel_PlayerDissolve, Player::Tarsel_PlayerRagDoll, Player::Tarsel_PlayerCamera,
-        Menu::Tarsel_GameOverMenu>();
+        Player::Tarsel_PlayerDissolve, Player::Tarsel_PlayerRagDoll, Player::Tarsel_PlayerCamera>();
+
+    // Menus and in-game interface
+    types.add<Menu::Tarsel_MainMenuNew, Tarsel_MainMenuButton, Menu::Tarsel_InGameMenu, Menu::Tarsel_GameOverMenu,
+        Menu::Tarsel_CompanyLogo, Menu::Tarsel_Sponsors, Menu::Tarsel_RotatingLogo, Tarsel_Credits, Tarsel_BlackBorders,
+        Tarsel_MenuVideo>();
+
+    // Scenes and story flow
+    types.add<SceneShots::Tarsel_SceneShot, SceneShots::EventsPlayableTrack, SceneShots::EventsPlayable,
+        SceneShots::VoiceOverPlayableTrack, SceneShots::VoiceOverPlayable, SceneShots::SonqBankPlayableTrack,
+        SceneShots::SonqBankPlayable, SceneShots::SonqSoundPlayableTrack, SceneShots::SonqSoundPlayable,
+        DynamicSceneController, SectionLoaderCollider, DynamicMaterialController, Scene::CutScene::Tarsel_CutScene>();
 
     // World objects and glyph magic
     types.add<Interaction::Tarsel_PickableObject, Interaction::PickupActivation, Interaction::Tarsel_Door,

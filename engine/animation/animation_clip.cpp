@@ -10,6 +10,7 @@ namespace {
 
 using Property = AnimationClip::Property;
 using Interpolation = AnimationClip::Interpolation;
+using Key = AnimationClip::Key;
 
 constexpr std::array<std::string_view, 7> ClipFields{
     "Loop", "Poses", "SmoothPoses", "SteppedPoses", "Velocity", "Turn", "Events"};
@@ -25,16 +26,6 @@ constexpr std::array<std::pair<std::string_view, Property>, 3> PropertyWords{{
     {"rotation", Property::Rotation},
     {"scale", Property::Scale},
 }};
-
-Vec4 fromQuat(Quat rotation)
-{
-    return {rotation.x, rotation.y, rotation.z, rotation.w};
-}
-
-Quat toQuat(Vec4 value)
-{
-    return glm::normalize(Quat(value.w, value.x, value.y, value.z));
-}
 
 /// "Hips", "Hips position", "Arm/Hand rotation relative": the bone, then what of it moves.
 struct Target {
@@ -69,7 +60,8 @@ Target readTarget(const Node& entry)
 
 Vec4 readValue(Property property, const Node& node)
 {
-    return property == Property::Rotation ? fromQuat(Notation<Quat>::read(node)) : Vec4(Notation<Vec3>::read(node), 0);
+    return property == Property::Rotation ? Key::packed(Notation<Quat>::read(node))
+                                          : Vec4(Notation<Vec3>::read(node), 0);
 }
 
 Vec4 hermite(const AnimationClip::Key& from, const AnimationClip::Key& to, float t)
@@ -98,10 +90,10 @@ Vec4 AnimationClip::Channel::sample(float time) const
     const float t = (time - from.time) / (to.time - from.time);
     if (interpolation == Interpolation::Smooth) {
         const Vec4 value = hermite(from, to, t);
-        return property == Property::Rotation ? fromQuat(toQuat(value)) : value;
+        return property == Property::Rotation ? Key::packed(Key::unpacked(value)) : value;
     }
     if (property == Property::Rotation)
-        return fromQuat(glm::slerp(toQuat(from.value), toQuat(to.value), t));
+        return Key::packed(glm::slerp(Key::unpacked(from.value), Key::unpacked(to.value), t));
     return glm::mix(from.value, to.value, t);
 }
 

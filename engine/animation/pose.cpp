@@ -3,15 +3,7 @@
 namespace engine {
 namespace {
 
-Quat toQuat(Vec4 value)
-{
-    return {value.w, value.x, value.y, value.z};
-}
-
-Vec4 fromQuat(Quat rotation)
-{
-    return {rotation.x, rotation.y, rotation.z, rotation.w};
-}
+using Key = AnimationClip::Key;
 
 }
 
@@ -99,7 +91,7 @@ void Pose::add(const AnimationClip& clip, float time, float weight)
             else if (track.property == Property::Scale)
                 value *= track.rest;
             else
-                value = fromQuat(toQuat(track.rest) * toQuat(value));
+                value = Key::packed(Key::unpacked(track.rest) * Key::unpacked(value));
         }
         if (track.property == Property::Rotation && dot(value, track.value) < 0)
             value = -value;
@@ -122,13 +114,13 @@ void Pose::endLayer(float weight, Blend blend, std::span<const char> mask)
         track.moved = true;
 
         if (track.property == Property::Rotation) {
-            const Quat below = toQuat(track.value);
-            Quat over = glm::normalize(toQuat(layered));
+            const Quat below = Key::unpacked(track.value);
+            Quat over = Key::unpacked(layered);
             if (blend == Blend::Additive)
-                over = below * glm::slerp(Quat(), glm::inverse(toQuat(track.rest)) * over, weight);
+                over = below * glm::slerp(Quat(), glm::inverse(Key::unpacked(track.rest)) * over, weight);
             else
                 over = glm::slerp(below, over, weight);
-            track.value = fromQuat(over);
+            track.value = Key::packed(over);
         } else if (blend == Blend::Additive) {
             track.value = track.property == Property::Position
                 ? track.value + (layered - track.rest) * weight
@@ -166,7 +158,7 @@ Vec4 Pose::read(const Track& track) const
     case Property::Scale:
         return Vec4(track.bone->localScale(), 0);
     case Property::Rotation:
-        return fromQuat(track.bone->localRotation());
+        return Key::packed(track.bone->localRotation());
     }
     return {};
 }
@@ -179,7 +171,7 @@ void Pose::writeTrack(const Track& track) const
     case Property::Scale:
         return track.bone->setLocalScale(Vec3(track.value));
     case Property::Rotation:
-        return track.bone->setLocalRotation(toQuat(track.value));
+        return track.bone->setLocalRotation(Key::unpacked(track.value));
     }
 }
 

@@ -141,7 +141,7 @@ void NavAgent::advance(float seconds)
 {
     if (MovesObject && object().position() != route_->placed)
         setSimulatedPosition(object().position());
-    const std::shared_ptr<NavMesh> mesh = mesh_.lock();
+    const std::shared_ptr<NavMesh> mesh = path_.status == NavPath::Status::None ? nullptr : locate();
     if (!mesh || path_.status == NavPath::Status::None || seconds <= 0)
         return;
 
@@ -172,14 +172,19 @@ std::shared_ptr<NavMesh> NavAgent::locate()
     std::shared_ptr<NavMesh> mesh = mesh_.lock();
     if (mesh && route_->at.polygon != 0)
         return mesh;
+    // A mesh that went while the agent was on its way was built again, or is gone for good.
+    const bool underway = !mesh && path_.status != NavPath::Status::None;
     if (!mesh) {
         route_->at.polygon = 0;
         clearPath();
     }
     mesh = navigation().meshAt(route_->at.position);
     mesh_ = mesh;
-    if (mesh)
+    if (mesh) {
         route_->at = *mesh->nearest(route_->at.position);
+        if (underway)
+            setDestination(destination_);
+    }
     return mesh;
 }
 

@@ -13,6 +13,8 @@ constexpr float SlopeLimit = 50;
 constexpr float Skin = 0.005f;
 /// How far below a walker in the air the ground still counts as under its feet.
 constexpr float GroundProbe = 0.02f;
+/// Metres that a walker is pushed out of what overlaps it in one step.
+constexpr float MostPush = 0.2f;
 /// Walls met in one move, each turning the rest of it along the wall.
 constexpr int Slides = 4;
 constexpr float Shortest = 1e-5f;
@@ -159,16 +161,60 @@ void World::walk(Body& body, Vec3 offset)
         }
     }
 
-    const Vec3 position = center - lift;
+    placeWalker(body, center - lift);
+}
+
+void World::placeWalker(Body& body, Vec3 position)
+{
+    Object& object = body.object();
     writing_ = &body;
     object.setPosition(position);
     writing_ = nullptr;
-    (void)object.position();
     btRigidBody& rigid = *body.rigid;
-    const btTransform pose = simulatedPose(body, position, rotation);
     // The simulation takes its speed from where it stood at the last step, and pushes what it walks into.
-    rigid.setWorldTransform(pose);
+    rigid.setWorldTransform(simulatedPose(body, object.position(), object.rotation()));
     dynamics().updateSingleAabb(&rigid);
+}
+
+Vec3 World::pushOut(Body& body)
+{
+    struct Overlaps : btCollisionWorld::ContactResultCallback {
+        const World& world;
+        const Body& walker;
+        Vec3 push;
+
+        Overlaps(const World& owner, const Body& moved)
+            : world(owner)
+            , walker(moved)
+        {
+        }
+
+        bool needsCollision(btBroadphaseProxy* proxy) const override
+        {
+            const auto& other = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            return !World::isTrigger(other) && !World::isOwnLimb(&walker, World::bodyOf(other))
+                && world.layersCollide(walker.object().layer(), World::layerOf(other));
+        }
+
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+            const btCollisionObjectWrapper*, int, int) override
+        {
+            const float depth = -point.getDistance();
+            if (depth <= 0)
+                return 0;
+            // The normal points from the second towards the first.
+            const Vec3 away =
+                fromBullet(point.m_normalWorldOnB) * (first->getCollisionObject() == walker.rigid.get() ? 1.0f : -1.0f);
+            // Points on one face push once, not once each.
+            const float missing = depth - dot(push, away);
+            if (missing > 0)
+                push += away * missing;
+            return 0;
+        }
+    };
+    Overlaps overlaps(*this, body);
+    dynamics().contactTest(body.rigid.get(), overlaps);
+    return clampLength(overlaps.push, MostPush);
 }
 
 void World::stepWalker(Body& body)
@@ -187,6 +233,10 @@ void World::stepWalker(Body& body)
     velocity *= std::max(0.0f, 1 - owner.Drag * dt);
     const Frozen frozen = owner.frozenPosition_;
     velocity = {frozen.X ? 0 : velocity.x, frozen.Y ? 0 : velocity.y, frozen.Z ? 0 : velocity.z};
+
+    // Whatever moved into it, a door leaf or a crate, pushes it out first.
+    if (const Vec3 push = pushOut(body); push != Vec3())
+        placeWalker(body, body.object().position() + push);
 
     const float before = body.object().position().y;
     walk(body, velocity * dt);

@@ -59,6 +59,8 @@ Volume::Volume(Collider& owner, std::uint64_t number)
 
 Volume::~Volume() = default;
 
+namespace {
+
 /// Bodies meet solids, and only where the layers let them; triggers are looked for apart.
 struct PairFilter : btOverlapFilterCallback {
     const World* world = nullptr;
@@ -75,6 +77,8 @@ struct PairFilter : btOverlapFilterCallback {
         return world->layersCollide(World::layerOf(a), World::layerOf(b));
     }
 };
+
+}
 
 struct World::Simulation {
     btDefaultCollisionConfiguration configuration;
@@ -373,6 +377,8 @@ void World::step()
             rigid.setAngularVelocity(rigid.getAngularVelocity() * std::max(0.0f, 1 - owner.AngularDrag * dt));
         }
         body.acceleration = {};
+        if (rigid.getCollisionShape() == body.compound.get())
+            sweepAhead(body);
     }
 
     simulation_->world.stepSimulation(dt, 0, dt);

@@ -186,12 +186,16 @@ private:
     /// The pose of the simulated body where its object now stands.
     static btTransform simulatedPose(const Body& body, Vec3 position, Quat rotation);
     void teleport(Body& body);
+    void sweepAhead(Body& body);
     void writeBack(Body& body);
     void drop(const Volume& volume);
     void wakeNear(btCollisionObject& object);
     void link(Link& link);
     void unlink(Link& link);
     void stepWalker(Body& body);
+    void placeWalker(Body& body, Vec3 position);
+    /// How far a walker must move to leave what overlaps it.
+    Vec3 pushOut(Body& body);
 
     struct Sweep {
         float fraction = 1;

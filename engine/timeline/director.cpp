@@ -27,7 +27,7 @@ namespace {
 void weigh(std::span<TrackInput> inputs, double time)
 {
     for (TrackInput& input : inputs)
-        input.weight = input.clip->start() <= time && time < input.clip->end() ? 1.0f : 0.0f;
+        input.weight = input.clip->covers(time) ? 1.0f : 0.0f;
     for (std::size_t i = 1; i < inputs.size(); ++i) {
         const TimelineClip& earlier = *inputs[i - 1].clip;
         const TimelineClip& later = *inputs[i].clip;
@@ -63,7 +63,7 @@ void Director::play()
         run->playing = true;
         for (Run::Row& row : run->rows) {
             for (TrackInput& input : row.inputs) {
-                if (input.clip->start() <= run->time && run->time < input.clip->end())
+                if (input.clip->covers(run->time))
                     report(input, true);
                 if (run_ != run || !run->playing)
                     return;
@@ -225,9 +225,9 @@ void Director::playUntil(Run& run, double time)
         }
         for (TrackInput& input : row.inputs) {
             const double start = input.clip->start();
-            const double end = input.clip->end();
-            const bool inside = start <= time && time < end;
-            const bool passedOver = !input.playing && end <= time && (fromStart ? start >= previous : start > previous);
+            const bool inside = input.clip->covers(time);
+            const bool passedOver =
+                !input.playing && input.clip->end() <= time && (fromStart ? start >= previous : start > previous);
             if (input.playing != inside || passedOver) {
                 report(input, !input.playing);
                 if (passedOver && stillOn())

@@ -11,8 +11,7 @@ namespace {
 
 bool anyPlaysAt(const TrackFrame& frame)
 {
-    return std::ranges::any_of(frame.inputs,
-        [&](const TrackInput& input) { return input.clip->start() <= frame.time && frame.time < input.clip->end(); });
+    return std::ranges::any_of(frame.inputs, [&](const TrackInput& input) { return input.clip->covers(frame.time); });
 }
 
 class ActivationMixer : public TrackMixer {

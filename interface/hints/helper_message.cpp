@@ -30,6 +30,25 @@ void Tarsel_HelperMessage::ShowTipText(const std::string& text, float seconds)
     tip_ = start(showFor(TipText, text, seconds));
 }
 
+void Tarsel_HelperMessage::HideSubtitle()
+{
+    subtitle_.stop();
+    if (SubtitleText) {
+        SubtitleText->setText("");
+        SubtitleText->object().setActive(false);
+    }
+}
+
+void Tarsel_HelperMessage::KillAllMessages()
+{
+    HideSubtitle();
+    tip_.stop();
+    if (TipText) {
+        TipText->setText("");
+        TipText->object().setActive(false);
+    }
+}
+
 void Tarsel_HelperMessage::ShowInventory(float seconds)
 {
     const System::Tarsel_LanguageDefinition& language = texts();

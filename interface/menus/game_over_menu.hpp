@@ -1,6 +1,12 @@
 #pragma once
 
+#include "core/identifiers.hpp"
 #include "engine/engine.hpp"
+
+namespace engine::ui {
+class CanvasGroup;
+class Text;
+}
 
 namespace Tarsel::Menu {
 
@@ -8,6 +14,10 @@ namespace Tarsel::Menu {
 class Tarsel_GameOverMenu : public engine::Component {
 public:
     static inline engine::Ref<Tarsel_GameOverMenu> Instance;
+
+    engine::Ref<engine::ui::CanvasGroup> MenuCanvas; ///< that of its own object when left out
+    engine::Ref<engine::ui::Text> ResumeText;
+    engine::Ref<engine::ui::Text> QuitText;
 
     static void describe(engine::Type<Tarsel_GameOverMenu>& type);
 
@@ -21,6 +31,17 @@ public:
 
 private:
     void onFirstFrame() override;
+    void onFrame() override;
+
+    engine::Routine setLanguageText();
+    void showLabels();
+    engine::Routine FadeObject(float start, float end, float length, bool disableAfter, bool cc);
+    engine::Routine goReload();
+    engine::Routine waitToQuit();
+    void reloadInto(Scenes scene);
+    void setUp(bool up);
+
+    bool canControll = false;
 };
 
 }

@@ -2,6 +2,12 @@
 
 #include "engine/engine.hpp"
 
+namespace engine::ui {
+class Button;
+class CanvasGroup;
+class Text;
+}
+
 namespace Tarsel::Menu {
 
 /// The pause menu: continue, options, and exit to the main menu. The game is in PauseMenu while it is up.
@@ -9,6 +15,12 @@ class Tarsel_InGameMenu : public engine::Component {
 public:
     static inline engine::Ref<Tarsel_InGameMenu> Instance;
 
+    engine::Ref<engine::ui::Text> ContinueText;
+    engine::Ref<engine::ui::Text> OptionsText;
+    engine::Ref<engine::ui::Text> QuitText;
+    engine::Ref<engine::ui::Button> ContinueButton;
+    engine::Ref<engine::Object> CheatContainer;
+    engine::Ref<engine::Object> TeleportContainer;
     bool CanControll = false;
 
     static void describe(engine::Type<Tarsel_InGameMenu>& type);
@@ -20,6 +32,20 @@ public:
     /// The options screen hands back.
     void BackToMenuIngame();
     void QuitGame();
+    void PlayeSelectSound();
+
+private:
+    void onFirstFrame() override;
+    void onFrame() override;
+
+    void setLanguageText();
+    void releaseOptions();
+    engine::Routine FadeObject(float start, float end, float length, bool disableAfter, bool controlAfter);
+    engine::Routine waitToQuit();
+
+    engine::Ref<engine::ui::CanvasGroup> MenuCanvas;
+    bool inTransition = false;
+    bool m_inOptions = false;
 };
 
 }

@@ -109,6 +109,21 @@ TEST_F(WalkerTest, LimbsOfItsOwnDoNotStopAWalker)
     EXPECT_THAT(heard, testing::Not(testing::Contains(testing::HasSubstr("Arm"))));
 }
 
+TEST_F(WalkerTest, WalkerIsPushedOutOfWhatMovesIntoIt)
+{
+    const Ref<RigidBody> sunk = walker({-5, -0.1f, 0}, "FreezeRotation: {X: true, Z: true}");
+    const Ref<RigidBody> body = walker({0, 0, 2}, "FreezeRotation: {X: true, Z: true}");
+    play(0.5f);
+    EXPECT_LE(clearance(*sunk), Rest);
+    EXPECT_GE(sunk->object().position().y, 0);
+
+    // The wall slides into it; it gives way.
+    const Ref<Object> wall = findObject("Wall");
+    wall->setPosition({0, 1, 2.6f});
+    play(0.5f);
+    EXPECT_NEAR(body->object().position().z, 2.6f - 0.5f - 0.3f, 0.03f);
+}
+
 TEST_F(WalkerTest, UprightBodyWithoutRootMotionWalksOnItsVelocity)
 {
     const Ref<RigidBody> body = walker({0, 0.5f, 0}, "FreezeRotation: {X: true, Z: true}");
