@@ -52,6 +52,7 @@
 // World objects and glyph magic
 #include "world/doors/door.hpp"
 #include "world/doors/lever_door.hpp"
+#include "world/information/object_information.hpp"
 #include "world/pickables/pickable_object.hpp"
 #include "world/volumes/sonik_audio_trigger.hpp"
 
@@ -90,7 +91,7 @@ engine::Registry registeredTypes()
 
     // World objects and glyph magic
     types.add<Interaction::Tarsel_PickableObject, Interaction::PickupActivation, Interaction::Tarsel_Door,
-        Interaction::Tarsel_LeverDoor, Interaction::Tarsel_SonikAudioTrigger>();
+        Interaction::Tarsel_LeverDoor, Interaction::Tarsel_ObjectInformation, Interaction::Tarsel_SonikAudioTrigger>();
 
     return types;
 }

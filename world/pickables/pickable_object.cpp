@@ -8,6 +8,7 @@
 #include "player/actions/player_actions.hpp"
 #include "player/camera/player_camera.hpp"
 #include "player/control/player_control.hpp"
+#include "scenes/cutscene/cut_scene.hpp"
 #include "world/common/world_common.hpp"
 #include "world/volumes/sonik_audio_trigger.hpp"
 
@@ -57,6 +58,7 @@ void Tarsel_PickableObject::describe(engine::Type<Tarsel_PickableObject>& type)
     type.field("HealthStringId", &Tarsel_PickableObject::HealthStringId);
     type.field("ActivateAfterCollect", &Tarsel_PickableObject::ActivateAfterCollect);
     type.field("ObjectsToActivate", &Tarsel_PickableObject::ObjectsToActivate);
+    type.field("CutSceneObject", &Tarsel_PickableObject::CutSceneObject);
     type.field("AudioSourceForMusic", &Tarsel_PickableObject::AudioSourceForMusic);
     type.method("FinishPickableEvent", &Tarsel_PickableObject::FinishPickableEvent);
 }

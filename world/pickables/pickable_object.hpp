@@ -12,7 +12,7 @@ namespace Tarsel::Player {
 class Tarsel_PlayerControl;
 }
 
-namespace Tarsel::Scene {
+namespace Tarsel::Scene::CutScene {
 class Tarsel_CutScene;
 }
 
@@ -40,7 +40,7 @@ public:
     int HealthStringId = -1; ///< this health string's own entry in the profile; -1 for none
     engine::Ref<engine::Object> ActivateAfterCollect;
     std::vector<engine::Ref<engine::Object>> ObjectsToActivate; ///< when the amulet's pick-up begins
-    engine::Ref<Scene::Tarsel_CutScene> CutSceneObject; ///< of the amulet's pick-up
+    engine::Ref<Scene::CutScene::Tarsel_CutScene> CutSceneObject; ///< of the amulet's pick-up
     engine::Ref<Tarsel_SonikAudioTrigger> AudioSourceForMusic; ///< started after the art-room key
 
     static void describe(engine::Type<Tarsel_PickableObject>& type);
