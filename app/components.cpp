@@ -62,6 +62,13 @@
 #include "scenes/streaming/section_loader_collider.hpp"
 #include "world/interaction/pickable_object.hpp"
 
+// World objects and glyph magic
+#include "world/doors/door.hpp"
+#include "world/doors/lever_door.hpp"
+#include "world/information/object_information.hpp"
+#include "world/pickables/pickable_object.hpp"
+#include "world/volumes/sonik_audio_trigger.hpp"
+
 namespace Tarsel {
 
 engine::Registry registeredTypes()
@@ -104,6 +111,10 @@ engine::Registry registeredTypes()
 
     // Begun for the scenes: the world objects and the puzzle that they touch
     types.add<Interaction::Tarsel_PickableObject, Puzzles::Tarsel_Puzzle_Phone>();
+
+    // World objects and glyph magic
+    types.add<Interaction::Tarsel_PickableObject, Interaction::PickupActivation, Interaction::Tarsel_Door,
+        Interaction::Tarsel_LeverDoor, Interaction::Tarsel_ObjectInformation, Interaction::Tarsel_SonikAudioTrigger>();
 
     return types;
 }
