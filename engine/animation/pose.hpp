@@ -30,7 +30,8 @@ public:
     void endLayer(float weight, Blend blend, std::span<const char> mask = {});
     /// Writes the blended values to the bones.
     void write();
-    /// Gives the tracks that only overlays moved their values from before the first overlay.
+    /// Gives the tracks that only overlays moved their values from before the first overlay, and lets go of the clips
+    /// that were only overlaid.
     void restoreOverlaid();
 
 private:
@@ -54,7 +55,13 @@ private:
     Object& root_;
     const std::map<std::string, std::string>& bones_;
     std::vector<Track> tracks_;
-    std::map<const AnimationClip*, std::vector<int>> bindings_; ///< a track for each channel, -1 for a missing bone
+    struct Binding {
+        Ref<const AnimationClip> clip; ///< held, so that no other clip comes to stand at its address
+        std::vector<int> tracks; ///< a track for each channel, -1 for a missing bone
+        bool byGraph = false;
+    };
+
+    std::map<const AnimationClip*, Binding> bindings_;
     std::map<std::pair<const Object*, Property>, int> trackOf_;
 };
 
