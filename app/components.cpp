@@ -12,17 +12,42 @@
 #include "core/system/system_manager.hpp"
 #include "core/system/system_states.hpp"
 
-// Begun for the core: scene loading, the loading screen, the hint texts, the options screen, the prompt, the
-// save-slot picker and the player's hub
+// Begun for the core: scene loading, the loading screen, the hint texts, the options screen, the prompt and the
+// save-slot picker
 #include "interface/hints/helper_message.hpp"
 #include "interface/loading/loading.hpp"
 #include "interface/options/game_options.hpp"
 #include "interface/prompt/yes_or_no_prompt.hpp"
 #include "interface/save_slots/save_slots.hpp"
-#include "player/control/player_control.hpp"
 #include "scenes/loader/delay_scene_content_loader.hpp"
 #include "scenes/loader/scene_loader.hpp"
 #include "scenes/starter/scene_starter.hpp"
+
+// Player character
+#include "player/actions/player_actions.hpp"
+#include "player/amulet/player_amulet.hpp"
+#include "player/camera/player_camera.hpp"
+#include "player/control/animator_states.hpp"
+#include "player/control/player_control.hpp"
+#include "player/damage/player_damage.hpp"
+#include "player/flashlight/player_flashlight.hpp"
+#include "player/input/player_input.hpp"
+#include "player/movement/player_physics.hpp"
+
+// Menus and in-game interface
+#include "interface/front/front_screens.hpp"
+#include "interface/menus/game_over_menu.hpp"
+#include "interface/menus/ingame_menu.hpp"
+#include "interface/menus/main_menu.hpp"
+#include "interface/menus/main_menu_button.hpp"
+
+// Scenes and story flow
+#include "scenes/cutscene/cut_scene.hpp"
+#include "scenes/shots/scene_shot.hpp"
+#include "scenes/shots/shot_tracks.hpp"
+#include "scenes/streaming/dynamic_material_controller.hpp"
+#include "scenes/streaming/dynamic_scene_controller.hpp"
+#include "scenes/streaming/section_loader_collider.hpp"
 
 namespace Tarsel {
 
@@ -34,12 +59,28 @@ engine::Registry registeredTypes()
     types.add<System::Tarsel_SystemManager, System::Tarsel_SystemStates, System::Tarsel_ProfileManager,
         System::Tarsel_SonqBankLoader, System::Tarsel_Achievements, System::Tarsel_SaveGame, System::Tarsel_Localizator,
         System::Tarsel_SoundRoom, VoiceOver::Tarsel_VoiceOverManager, EzPauseOnAndroid, FogHandler,
-        EnableBasedOnMemory>();
+        CollectDetailPatches_Disable, EnableBasedOnMemory>();
 
     // Begun for the core
     types.add<Scene::Tarsel_SceneLoader, Scene::Tarsel_SceneStarter, DelaySceneContentLoader, Menu::Tarsel_Loading,
-        Menu::Tarsel_GameOptions, Menu::Tarsel_SaveSlots, IGUI::Tarsel_HelperMessage, IGUI::Tarsel_YesOrNoPrompt,
-        Player::Tarsel_PlayerControl>();
+        Menu::Tarsel_GameOptions, Menu::Tarsel_SaveSlots, IGUI::Tarsel_HelperMessage, IGUI::Tarsel_YesOrNoPrompt>();
+
+    // Player character
+    types.add<Player::Tarsel_PlayerControl, Player::Tarsel_AnimatorStates, Player::Tarsel_PlayerInput,
+        Player::Tarsel_PlayerPhysics, Player::Tarsel_PlayerStairDetect, Player::Tarsel_PlayerActions,
+        Player::Tarsel_PlayerFlashlight, Player::Tarsel_PlayerAmulet, Player::Tarsel_PlayerDamage,
+        Player::Tarsel_PlayerDissolve, Player::Tarsel_PlayerRagDoll, Player::Tarsel_PlayerCamera>();
+
+    // Menus and in-game interface
+    types.add<Menu::Tarsel_MainMenuNew, Tarsel_MainMenuButton, Menu::Tarsel_InGameMenu, Menu::Tarsel_GameOverMenu,
+        Menu::Tarsel_CompanyLogo, Menu::Tarsel_Sponsors, Menu::Tarsel_RotatingLogo, Tarsel_Credits, Tarsel_BlackBorders,
+        Tarsel_MenuVideo>();
+
+    // Scenes and story flow
+    types.add<SceneShots::Tarsel_SceneShot, SceneShots::EventsPlayableTrack, SceneShots::EventsPlayable,
+        SceneShots::VoiceOverPlayableTrack, SceneShots::VoiceOverPlayable, SceneShots::SonqBankPlayableTrack,
+        SceneShots::SonqBankPlayable, SceneShots::SonqSoundPlayableTrack, SceneShots::SonqSoundPlayable,
+        DynamicSceneController, SectionLoaderCollider, DynamicMaterialController, Scene::CutScene::Tarsel_CutScene>();
 
     return types;
 }

@@ -28,7 +28,7 @@ struct TriggerQuery : btCollisionWorld::ContactResultCallback {
             return false;
         // Its own body's solids are all in the body's compound.
         const Body* body = World::bodyOf(other);
-        return !(body && body == trigger.body && &other == body->rigid.get());
+        return !(body && body == trigger.body && &other == body->rigid.get()) && !World::isOwnLimb(body, trigger.body);
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int firstIndex,

@@ -282,7 +282,7 @@ void main()
 {
     vec3 sharp;
     if (uAberration > 0.0) {
-        vec2 shift = (vUv - 0.5) * uAberration * 0.02;
+        vec2 shift = (vUv - 0.5) * uAberration * 0.04;
         sharp = vec3(texture(uPicture, vUv + shift).r, texture(uPicture, vUv).g, texture(uPicture, vUv - shift).b);
     } else {
         sharp = texture(uPicture, vUv).rgb;

@@ -19,7 +19,8 @@ constexpr float KeepFactor = 1.5f;
 
 float chance(std::uint64_t seed, int number, int purpose)
 {
-    std::uint64_t bits = seed + static_cast<std::uint64_t>(number) * 0x9E3779B97F4A7C15ull + purpose * 0x632BE59BD9B4E019ull;
+    std::uint64_t bits =
+        seed + static_cast<std::uint64_t>(number) * 0x9E3779B97F4A7C15ull + purpose * 0x632BE59BD9B4E019ull;
     bits ^= bits >> 30;
     bits *= 0xBF58476D1CE4E5B9ull;
     bits ^= bits >> 27;
@@ -86,8 +87,8 @@ std::unique_ptr<Mesh> Terrain::buildPatch(Vec2 corner, Vec2 extent, std::uint64_
         const Vec2 place = corner + Vec2(chance(seed, i, 0), chance(seed, i, 1)) * extent;
         const float turn = chance(seed, i, 2) * 2 * Pi;
         const float grow = 0.7f + 0.6f * chance(seed, i, 3);
-        const Mat4 pose = glm::translate(Mat4(1), Vec3(place.x, detailSize.y * grow / 2, place.y)) *
-            glm::rotate(Mat4(1), turn, Up) * glm::scale(Mat4(1), detailSize * grow);
+        const Mat4 pose = glm::translate(Mat4(1), Vec3(place.x, detailSize.y * grow / 2, place.y))
+            * glm::rotate(Mat4(1), turn, Up) * glm::scale(Mat4(1), detailSize * grow);
         const glm::mat3 turnNormals = glm::transpose(glm::inverse(glm::mat3(pose)));
         const auto first = static_cast<int>(vertices.size());
         for (Vertex vertex : shape) {

@@ -28,6 +28,25 @@ void Tarsel_HelperMessage::ShowTipText(const std::string& text, float seconds)
     tip_ = start(showFor(TipText, text, seconds));
 }
 
+void Tarsel_HelperMessage::HideSubtitle()
+{
+    subtitle_.stop();
+    if (SubtitleText) {
+        SubtitleText->setText("");
+        SubtitleText->object().setActive(false);
+    }
+}
+
+void Tarsel_HelperMessage::KillAllMessages()
+{
+    HideSubtitle();
+    tip_.stop();
+    if (TipText) {
+        TipText->setText("");
+        TipText->object().setActive(false);
+    }
+}
+
 engine::Routine Tarsel_HelperMessage::showFor(engine::Ref<engine::ui::Text> line, std::string text, float seconds)
 {
     if (!line)

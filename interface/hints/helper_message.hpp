@@ -21,6 +21,11 @@ public:
     /// For that many seconds, in place of the one before.
     void ShowSubtitle(const std::string& text, float seconds);
     void ShowTipText(const std::string& text, float seconds);
+    void HideSubtitle();
+    /// As HideSubtitle: the voice lines' subtitle goes at once.
+    void KillSubtitle() { HideSubtitle(); }
+    /// Every text of the panel: subtitle and tip.
+    void KillAllMessages();
 
 private:
     void onCreate() override;

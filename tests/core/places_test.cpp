@@ -36,6 +36,7 @@ objects:
         profiles().ClearProfile();
         states().CurrentState = GameState::Playing;
         states().CurrentScene = Scenes::D_House;
+        states().LastScene = Scenes::E_Backyard; // back in the house, so the player stands rather than waking in bed
         player = add("Player: {tag: Player, position: [0, 0, -3], RigidBody: {IsKinematic: true}, "
                      "CapsuleCollider: {}, Tarsel_PlayerControl: {}}");
         frames();

@@ -60,6 +60,9 @@ TEST_F(WalkerTest, RootMotionCapsuleFallsAndRestsOnTheGround)
     walk(*body, {0, 0, 0}, 1);
     EXPECT_GE(clearance(*body), 0);
     EXPECT_LE(clearance(*body), Rest);
+    const Vec3 resting = body->object().position();
+    play(0.5f);
+    EXPECT_EQ(body->object().position(), resting) << "stands still";
     walk(*body, {0, 0, 1}, 1);
     EXPECT_NEAR(body->object().position().z, 1, 0.05f);
     EXPECT_LE(clearance(*body), Rest);
@@ -91,6 +94,36 @@ TEST_F(WalkerTest, WalkerClimbsStairsAndWalksDownThem)
     EXPECT_NEAR(body->object().position().y, 0, Rest);
 }
 
+TEST_F(WalkerTest, LimbsOfItsOwnDoNotStopAWalker)
+{
+    const Ref<RigidBody> body = walker({0, 0, 0});
+    const Ref<Object> arm =
+        add("Arm: {position: [0, 1, 0.36], RigidBody: {IsKinematic: true}, BoxCollider: {Size: [0.1, 0.6, 0.1]}}");
+    arm->setParent(body->object());
+    const Ref<Object> hand =
+        add("Hand: {position: [0, 0.8, 0.36], SphereCollider: {Radius: 0.1, IsTrigger: true}, Recorder: {}}");
+    hand->setParent(body->object());
+    body->object().add<test::Recorder>();
+    walk(*body, {0, 0, 1}, 1);
+    EXPECT_NEAR(body->object().position().z, 1, 0.05f);
+    EXPECT_THAT(heard, testing::Not(testing::Contains(testing::HasSubstr("Arm"))));
+}
+
+TEST_F(WalkerTest, WalkerIsPushedOutOfWhatMovesIntoIt)
+{
+    const Ref<RigidBody> sunk = walker({-5, -0.1f, 0}, "FreezeRotation: {X: true, Z: true}");
+    const Ref<RigidBody> body = walker({0, 0, 2}, "FreezeRotation: {X: true, Z: true}");
+    play(0.5f);
+    EXPECT_LE(clearance(*sunk), Rest);
+    EXPECT_GE(sunk->object().position().y, 0);
+
+    // The wall slides into it; it gives way.
+    const Ref<Object> wall = findObject("Wall");
+    wall->setPosition({0, 1, 2.6f});
+    play(0.5f);
+    EXPECT_NEAR(body->object().position().z, 2.6f - 0.5f - 0.3f, 0.03f);
+}
+
 TEST_F(WalkerTest, UprightBodyWithoutRootMotionWalksOnItsVelocity)
 {
     const Ref<RigidBody> body = walker({0, 0.5f, 0}, "FreezeRotation: {X: true, Z: true}");
@@ -106,6 +139,7 @@ TEST_F(WalkerTest, WalkerSetsOffTriggersAndItsFootTriggerReportsTheFloor)
 {
     add("Zone: {position: [0, 1, 2], BoxCollider: {Size: [2, 2, 1], IsTrigger: true}, Recorder: {}}");
     const Ref<RigidBody> body = walker({0, 0.05f, 0});
+    body->object().add<test::Recorder>();
     const Ref<Object> foot =
         add("Foot: {position: [0.1, 0.1, 0], SphereCollider: {Radius: 0.12, IsTrigger: true}, Recorder: {}}");
     foot->setParent(body->object());
@@ -113,6 +147,7 @@ TEST_F(WalkerTest, WalkerSetsOffTriggersAndItsFootTriggerReportsTheFloor)
     EXPECT_GT(count("Foot stay Floor"), 0);
     walk(*body, {0, 0, 1}, 2);
     EXPECT_GT(count("Zone enter Walker"), 0);
+    EXPECT_GT(count("Walker contact-stay Floor"), 0);
 }
 
 }
