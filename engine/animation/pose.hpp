@@ -49,18 +49,18 @@ private:
         std::optional<Vec4> found; ///< before overlays first moved it
     };
 
-    Vec4 read(const Track& track) const;
-    void writeTrack(const Track& track) const;
-
-    Object& root_;
-    const std::map<std::string, std::string>& bones_;
-    std::vector<Track> tracks_;
     struct Binding {
         Ref<const AnimationClip> clip; ///< held, so that no other clip comes to stand at its address
         std::vector<int> tracks; ///< a track for each channel, -1 for a missing bone
         bool byGraph = false;
     };
 
+    Vec4 read(const Track& track) const;
+    void writeTrack(const Track& track) const;
+
+    Object& root_;
+    const std::map<std::string, std::string>& bones_;
+    std::vector<Track> tracks_;
     std::map<const AnimationClip*, Binding> bindings_;
     std::map<std::pair<const Object*, Property>, int> trackOf_;
 };
