@@ -36,10 +36,13 @@
 
 // Menus and in-game interface
 #include "interface/front/front_screens.hpp"
+#include "interface/inventory/inventory.hpp"
+#include "interface/inventory/inventory_item.hpp"
 #include "interface/menus/game_over_menu.hpp"
 #include "interface/menus/ingame_menu.hpp"
 #include "interface/menus/main_menu.hpp"
 #include "interface/menus/main_menu_button.hpp"
+#include "interface/message/message.hpp"
 
 // Scenes and story flow
 #include "scenes/cutscene/cut_scene.hpp"
@@ -74,7 +77,8 @@ engine::Registry registeredTypes()
     // Menus and in-game interface
     types.add<Menu::Tarsel_MainMenuNew, Tarsel_MainMenuButton, Menu::Tarsel_InGameMenu, Menu::Tarsel_GameOverMenu,
         Menu::Tarsel_CompanyLogo, Menu::Tarsel_Sponsors, Menu::Tarsel_RotatingLogo, Tarsel_Credits, Tarsel_BlackBorders,
-        Tarsel_MenuVideo>();
+        Tarsel_MenuVideo, IGUI::Tarsel_Message, IGUI::Tarsel_UI3DItem, IGUI::Tarsel_Inventory,
+        IGUI::Tarsel_InventoryItem>();
 
     // Scenes and story flow
     types.add<SceneShots::Tarsel_SceneShot, SceneShots::EventsPlayableTrack, SceneShots::EventsPlayable,

@@ -157,7 +157,10 @@ void World::walk(Body& body, Vec3 offset)
                 center.y -= clear;
             body.grounded = true;
         } else {
+            // Too steep to stand on: what is left of the descent slides down along it.
             center.y -= std::min(descent, clear);
+            if (const float left = descent - std::max(clear, 0.0f); down.fraction < 1 && left > Shortest)
+                move(projectOnPlane(-Up * left, down.normal));
         }
     }
 
@@ -241,9 +244,11 @@ void World::stepWalker(Body& body)
     const float before = body.object().position().y;
     walk(body, velocity * dt);
     const float climbed = body.object().position().y - before;
-    // Met a ceiling, or landed.
+    // Met a ceiling, or landed; a walker held up by a steep slope falls no faster than it slides.
     if ((velocity.y > 0 && climbed < velocity.y * dt / 2) || (body.grounded && velocity.y < 0))
         velocity.y = 0;
+    else if (velocity.y < 0)
+        velocity.y = std::max(velocity.y, climbed / dt);
 }
 
 }
