@@ -36,6 +36,7 @@
 
 // Menus and in-game interface
 #include "interface/front/front_screens.hpp"
+#include "interface/glyphs/symbols.hpp"
 #include "interface/inventory/inventory.hpp"
 #include "interface/inventory/inventory_item.hpp"
 #include "interface/menus/game_over_menu.hpp"
@@ -70,7 +71,7 @@ engine::Registry registeredTypes()
     types.add<Menu::Tarsel_MainMenuNew, Tarsel_MainMenuButton, Menu::Tarsel_InGameMenu, Menu::Tarsel_GameOverMenu,
         Menu::Tarsel_CompanyLogo, Menu::Tarsel_Sponsors, Menu::Tarsel_RotatingLogo, Tarsel_Credits, Tarsel_BlackBorders,
         Tarsel_MenuVideo, IGUI::Tarsel_Message, IGUI::Tarsel_UI3DItem, IGUI::Tarsel_Inventory,
-        IGUI::Tarsel_InventoryItem>();
+        IGUI::Tarsel_InventoryItem, IGUI::Tarsel_Symbols, IGUI::Tarsel_SymbolItem, IGUI::Tarsel_HiddenMessage>();
 
     return types;
 }
