@@ -60,13 +60,12 @@
 #include "scenes/streaming/dynamic_material_controller.hpp"
 #include "scenes/streaming/dynamic_scene_controller.hpp"
 #include "scenes/streaming/section_loader_collider.hpp"
-#include "world/interaction/pickable_object.hpp"
+#include "world/pickables/pickable_object.hpp"
 
 // World objects and glyph magic
 #include "world/doors/door.hpp"
 #include "world/doors/lever_door.hpp"
 #include "world/information/object_information.hpp"
-#include "world/pickables/pickable_object.hpp"
 #include "world/volumes/sonik_audio_trigger.hpp"
 
 namespace Tarsel {
@@ -95,8 +94,8 @@ engine::Registry registeredTypes()
     // Menus and in-game interface
     types.add<Menu::Tarsel_MainMenuNew, Tarsel_MainMenuButton, Menu::Tarsel_InGameMenu, Menu::Tarsel_GameOverMenu,
         Menu::Tarsel_CompanyLogo, Menu::Tarsel_Sponsors, Menu::Tarsel_RotatingLogo, Tarsel_Credits, Tarsel_BlackBorders,
-        Tarsel_MenuVideo, IGUI::Tarsel_Message, IGUI::Tarsel_UI3DItem, IGUI::Tarsel_Inventory, IGUI::Tarsel_Symbols,
-        IGUI::Tarsel_InventoryItem>();
+        Tarsel_MenuVideo, IGUI::Tarsel_Message, IGUI::Tarsel_UI3DItem, IGUI::Tarsel_Inventory,
+        IGUI::Tarsel_InventoryItem, IGUI::Tarsel_Symbols, IGUI::Tarsel_SymbolItem, IGUI::Tarsel_HiddenMessage>();
 
     // Scenes and story flow
     types.add<SceneShots::Tarsel_SceneShot, SceneShots::EventsPlayableTrack, SceneShots::EventsPlayable,
@@ -109,8 +108,8 @@ engine::Registry registeredTypes()
         Scene::Tarsel_SceneEvent_INGAME1, Scene::Tarsel_SceneEvent_INGAME2, Scene::Tarsel_SceneEvent_INGAME3,
         Scene::Tarsel_SceneEvent_INGAME4, Scene::Tarsel_SceneEvent_VessaMessages, Scene::Tarsel_ScenePortal>();
 
-    // Begun for the scenes: the world objects and the puzzle that they touch
-    types.add<Interaction::Tarsel_PickableObject, Puzzles::Tarsel_Puzzle_Phone>();
+    // Begun for the scenes: the puzzle that they touch
+    types.add<Puzzles::Tarsel_Puzzle_Phone>();
 
     // World objects and glyph magic
     types.add<Interaction::Tarsel_PickableObject, Interaction::PickupActivation, Interaction::Tarsel_Door,

@@ -18,7 +18,7 @@ protected:
         startPlaying();
         add(R"(_Screens:
   children:
-    Wheel: {Canvas: {}, Tarsel_Symbols: {}}
+    Wheel: {Canvas: {}, CanvasGroup: {}, Tarsel_Symbols: {}}
     Inventory: {Canvas: {}, CanvasGroup: {}, Tarsel_Inventory: {}}
     Message: {Tarsel_Message: {}}
     Prompt: {Tarsel_YesOrNoPrompt: {}}
