@@ -3,6 +3,7 @@
 #include "engine/render/display.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/model.hpp"
 #include "engine/render/scenery.hpp"
 #include "tests/engine/render/model_files.hpp"
 #include "tests/support/engine_test.hpp"
@@ -88,6 +89,24 @@ TEST_F(SceneDataTest, AModelFileGivesAPartForEachMeshInItsPlace)
     EXPECT_EQ(mesh->partCount(), 2);
     EXPECT_TRUE(nearlyEqual(mesh->vertices()[1].position, {1, 0, 5}));
     EXPECT_GT(dot(faceNormal(*mesh, 0), -Forward), 0);
+}
+
+TEST_F(SceneDataTest, ASkinnedModelBendsWithItsAnimatedJoints)
+{
+    write("strip.gltf", test::bendingGltfFile());
+    add("Strip: {ModelInstance: {Model: strip.gltf, Looping: false}}");
+    const Ref<SkinnedMeshRenderer> skin = find<SkinnedMeshRenderer>("Strip/Strip");
+    ASSERT_TRUE(skin);
+    ASSERT_EQ(skin->bones.size(), 2u);
+    const auto top = [&] { return skin->posed().vertices()[4].position; };
+    EXPECT_TRUE(nearlyEqual(top(), {0.1f, 2, 0}));
+
+    find<ModelInstance>("Strip")->clip = "Bend";
+    play(1);
+    // A quarter turn of the tip lays the top over to the right: glTF's left, mirrored.
+    EXPECT_NEAR(find("Strip/Root/Tip")->localEuler().z, 270, 1);
+    EXPECT_NEAR(top().x, 1, 0.05f);
+    EXPECT_NEAR(top().y, 0.9f, 0.05f);
 }
 
 TEST_F(SceneDataTest, AMissingOrDamagedFileIsAnErrorThatNamesIt)
