@@ -53,6 +53,8 @@
 #include "world/doors/door.hpp"
 #include "world/doors/lever_door.hpp"
 #include "world/information/object_information.hpp"
+#include "world/levels/elevator.hpp"
+#include "world/levels/stairs_trigger.hpp"
 #include "world/pickables/pickable_object.hpp"
 #include "world/volumes/sonik_audio_trigger.hpp"
 
@@ -91,7 +93,9 @@ engine::Registry registeredTypes()
 
     // World objects and glyph magic
     types.add<Interaction::Tarsel_PickableObject, Interaction::PickupActivation, Interaction::Tarsel_Door,
-        Interaction::Tarsel_LeverDoor, Interaction::Tarsel_ObjectInformation, Interaction::Tarsel_SonikAudioTrigger>();
+        Interaction::Tarsel_LeverDoor, Interaction::Tarsel_ObjectInformation, Interaction::Tarsel_Elevator,
+        Interaction::Tarsel_ElevatorTriggers, Interaction::Tarsel_StairsTrigger,
+        Interaction::Tarsel_SonikAudioTrigger>();
 
     return types;
 }
