@@ -56,6 +56,8 @@
 #include "world/levels/elevator.hpp"
 #include "world/levels/stairs_trigger.hpp"
 #include "world/pickables/pickable_object.hpp"
+#include "world/volumes/player_volumes.hpp"
+#include "world/volumes/reveal.hpp"
 #include "world/volumes/sonik_audio_trigger.hpp"
 
 namespace Tarsel {
@@ -94,8 +96,9 @@ engine::Registry registeredTypes()
     // World objects and glyph magic
     types.add<Interaction::Tarsel_PickableObject, Interaction::PickupActivation, Interaction::Tarsel_Door,
         Interaction::Tarsel_LeverDoor, Interaction::Tarsel_ObjectInformation, Interaction::Tarsel_Elevator,
-        Interaction::Tarsel_ElevatorTriggers, Interaction::Tarsel_StairsTrigger,
-        Interaction::Tarsel_SonikAudioTrigger>();
+        Interaction::Tarsel_ElevatorTriggers, Interaction::Tarsel_StairsTrigger, Interaction::Tarsel_SonikAudioTrigger,
+        Interaction::RevealText, Interaction::Tarsel_HiddenImage, Interaction::Tarsel_BushTrigger,
+        Interaction::Tarsel_FootstepArea, Interaction::Tarsel_TriggerDamage, Interaction::Tarsel_GeneratorOn>();
 
     return types;
 }
