@@ -15,3 +15,19 @@ void killAllHints()
 }
 
 }
+
+namespace Tarsel::IGUI {
+
+void showHint(const char* method, float seconds)
+{
+    if (const auto& hints = Tarsel_HelperMessage::Instance)
+        hints->object().send(method, seconds);
+}
+
+void showThought(const std::string& text, float seconds)
+{
+    if (const auto& hints = Tarsel_HelperMessage::Instance)
+        hints->ShowSubtitle(text, seconds);
+}
+
+}
