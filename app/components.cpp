@@ -66,6 +66,11 @@
 #include "world/doors/door.hpp"
 #include "world/doors/lever_door.hpp"
 #include "world/information/object_information.hpp"
+#include "world/levels/elevator.hpp"
+#include "world/levels/stairs_trigger.hpp"
+#include "world/pickables/pickable_object.hpp"
+#include "world/volumes/player_volumes.hpp"
+#include "world/volumes/reveal.hpp"
 #include "world/volumes/sonik_audio_trigger.hpp"
 
 namespace Tarsel {
@@ -113,7 +118,10 @@ engine::Registry registeredTypes()
 
     // World objects and glyph magic
     types.add<Interaction::Tarsel_PickableObject, Interaction::PickupActivation, Interaction::Tarsel_Door,
-        Interaction::Tarsel_LeverDoor, Interaction::Tarsel_ObjectInformation, Interaction::Tarsel_SonikAudioTrigger>();
+        Interaction::Tarsel_LeverDoor, Interaction::Tarsel_ObjectInformation, Interaction::Tarsel_Elevator,
+        Interaction::Tarsel_ElevatorTriggers, Interaction::Tarsel_StairsTrigger, Interaction::Tarsel_SonikAudioTrigger,
+        Interaction::RevealText, Interaction::Tarsel_HiddenImage, Interaction::Tarsel_BushTrigger,
+        Interaction::Tarsel_FootstepArea, Interaction::Tarsel_TriggerDamage, Interaction::Tarsel_GeneratorOn>();
 
     return types;
 }
