@@ -18,7 +18,7 @@ void CreatureTest::startPlaying()
 {
     startGame();
     profiles().ClearProfile();
-    states().CurrentScene = Tarsel::Scenes::D_House;
+    states().CurrentScene = Tarsel::Scenes::F_Forest;
     states().CurrentState = Tarsel::GameState::Playing;
     add(R"(Floor:
   layer: Ground

@@ -35,8 +35,8 @@ Sensor: {type: XUAI_SensorVision, ValidLayers: [Default, Player], EnemyTag: Play
 
     engine::Ref<XUAI::XUAI> watcher(const std::string& name, const std::string& scheme, engine::Vec3 at, float yaw)
     {
-        add(name + ": {position: [" + std::to_string(at.x) + ", 0, " + std::to_string(at.z) + "], rotation: [0, " +
-            std::to_string(yaw) + ", 0], Animator: {}, XUAI: {AIScheme: " + scheme + R"(}, children: {
+        add(name + ": {position: [" + std::to_string(at.x) + ", 0, " + std::to_string(at.z) + "], rotation: [0, "
+            + std::to_string(yaw) + ", 0], Animator: {}, XUAI: {AIScheme: " + scheme + R"(}, children: {
   Head: {position: [0, 1.6, 0]},
   _Sensor: {position: [0, 1.2, 0.3]},
   View: {XUAI_Trigger: {}, BoxCollider: {Size: [6, 3, 9], Center: [0, 1.5, 3.5], IsTrigger: true}}}}
