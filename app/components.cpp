@@ -74,6 +74,13 @@
 #include "world/volumes/reveal.hpp"
 #include "world/volumes/sonik_audio_trigger.hpp"
 
+// Creature behaviour
+#include "creatures/framework/host.hpp"
+#include "creatures/framework/hunter_brain.hpp"
+#include "creatures/framework/movement.hpp"
+#include "creatures/framework/patrol.hpp"
+#include "creatures/framework/sensor.hpp"
+
 namespace Tarsel {
 
 engine::Registry registeredTypes()
@@ -125,6 +132,20 @@ engine::Registry registeredTypes()
         Interaction::Tarsel_ElevatorTriggers, Interaction::Tarsel_StairsTrigger, Interaction::Tarsel_SonikAudioTrigger,
         Interaction::RevealText, Interaction::Tarsel_HiddenImage, Interaction::Tarsel_BushTrigger,
         Interaction::Tarsel_FootstepArea, Interaction::Tarsel_TriggerDamage, Interaction::Tarsel_GeneratorOn>();
+
+    // Creature behaviour
+    {
+        using namespace XUAI;
+        using namespace XUAI::Scheme;
+        types.add<XUAI::XUAI, XUAI_Trigger, XUAI_BodyHandler, XUAI_SensorHandler, XUAI_PatrolManager, XUAI_ArmTrigger,
+            AI::Waypoints::Tarsel_WayPoint, AI::Waypoints::Tarsel_WayPointManager, AISpawnEvent, XUAI_Scheme,
+            XUAI_SchemeStateActions, Conditions::XUAI_Operator, Actions::XUAI_Action, Actions::XUAI_ActionChangeState,
+            Actions::XUAI_ActionMath, Actions::XUAI_ActionPlaySqSFX, Actions::XUAI_ActionScript,
+            Actions::XUAI_ActionSetValue, Actions::XUAI_ActionTriggerAnimator, Base::Brain::XUAI_Brain,
+            Base::Brain::XUAI_BrainHunter, Base::Sensor::XUAI_Sensor, Base::Sensor::XUAI_SensorPresence,
+            Base::Sensor::XUAI_SensorPresenceGroup, Base::Sensor::XUAI_SensorVision, Base::Movement::XUAI_Move,
+            Base::Movement::XUAI_MoveAnimator, Base::Movement::XUAI_MoveFree>();
+    }
 
     return types;
 }
