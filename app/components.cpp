@@ -43,6 +43,7 @@
 #include "interface/menus/ingame_menu.hpp"
 #include "interface/menus/main_menu.hpp"
 #include "interface/menus/main_menu_button.hpp"
+#include "interface/menus/profile_menu.hpp"
 #include "interface/message/message.hpp"
 #include "interface/progression/progression_tip.hpp"
 
@@ -73,7 +74,7 @@ engine::Registry registeredTypes()
         Menu::Tarsel_CompanyLogo, Menu::Tarsel_Sponsors, Menu::Tarsel_RotatingLogo, Tarsel_Credits, Tarsel_BlackBorders,
         Tarsel_MenuVideo, IGUI::Tarsel_Message, IGUI::Tarsel_UI3DItem, IGUI::Tarsel_Inventory,
         IGUI::Tarsel_InventoryItem, IGUI::Tarsel_Symbols, IGUI::Tarsel_SymbolItem, IGUI::Tarsel_HiddenMessage,
-        Tarsel_ProgressionTip>();
+        Tarsel_ProgressionTip, Menu::Tarsel_MainMenu>();
 
     return types;
 }
