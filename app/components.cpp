@@ -44,7 +44,9 @@
 #include "interface/menus/ingame_menu.hpp"
 #include "interface/menus/main_menu.hpp"
 #include "interface/menus/main_menu_button.hpp"
+#include "interface/menus/profile_menu.hpp"
 #include "interface/message/message.hpp"
+#include "interface/progression/progression_tip.hpp"
 
 // Scenes and story flow
 #include "puzzles/phone/puzzle_phone.hpp"
@@ -108,7 +110,8 @@ engine::Registry registeredTypes()
     types.add<Menu::Tarsel_MainMenuNew, Tarsel_MainMenuButton, Menu::Tarsel_InGameMenu, Menu::Tarsel_GameOverMenu,
         Menu::Tarsel_CompanyLogo, Menu::Tarsel_Sponsors, Menu::Tarsel_RotatingLogo, Tarsel_Credits, Tarsel_BlackBorders,
         Tarsel_MenuVideo, IGUI::Tarsel_Message, IGUI::Tarsel_UI3DItem, IGUI::Tarsel_Inventory,
-        IGUI::Tarsel_InventoryItem, IGUI::Tarsel_Symbols, IGUI::Tarsel_SymbolItem, IGUI::Tarsel_HiddenMessage>();
+        IGUI::Tarsel_InventoryItem, IGUI::Tarsel_Symbols, IGUI::Tarsel_SymbolItem, IGUI::Tarsel_HiddenMessage,
+        Tarsel_ProgressionTip, Menu::Tarsel_MainMenu>();
 
     // Scenes and story flow
     types.add<SceneShots::Tarsel_SceneShot, SceneShots::EventsPlayableTrack, SceneShots::EventsPlayable,

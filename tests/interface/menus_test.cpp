@@ -5,6 +5,7 @@
 #include "interface/menus/game_over_menu.hpp"
 #include "interface/menus/ingame_menu.hpp"
 #include "interface/menus/main_menu.hpp"
+#include "interface/menus/profile_menu.hpp"
 #include "interface/save_slots/save_slots.hpp"
 #include "tests/support/game/core_test.hpp"
 
@@ -187,6 +188,23 @@ TEST_F(Menus, CancellingThePickerFromGameOverBringsTheMenuBackAtOnce)
     EXPECT_EQ(gameState(), GameState::GameOverMenu);
     press("UI-CANCEL");
     ASSERT_TRUE(playUntil([&] { return running().scenes().currentName() == "Empty"; }, 3));
+}
+
+}
+
+namespace {
+
+TEST(ProfileMenu, NamesKeepTenCapitalLettersDigitsSpacesAndHyphens)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"  ana-maria x!  ", "ANA-MARIA "},
+        {"ab cd", "AB CD"},
+        {"abcdefghijkl", "ABCDEFGHIJ"},
+        {"$%&", ""},
+        {"nilo 2", "NILO 2"},
+    };
+    for (const auto& [typed, kept] : cases)
+        EXPECT_EQ(Menu::Tarsel_MainMenu::cleanProfileName(typed), kept) << typed;
 }
 
 }
