@@ -39,6 +39,7 @@
 #include "player/hud/player_hud.hpp"
 #include "player/input/player_input.hpp"
 #include "player/movement/player_physics.hpp"
+#include "world/mistic/mistic_object.hpp"
 
 namespace Tarsel {
 
@@ -62,6 +63,7 @@ engine::Registry registeredTypes()
         Player::Tarsel_PlayerFlashlight, Player::Tarsel_PlayerAmulet, Player::Tarsel_PlayerDamage,
         Player::Tarsel_PlayerDissolve, Player::Tarsel_PlayerRagDoll, Player::Tarsel_PlayerCamera,
         Player::Tarsel_PlayerHud, Player::Tarsel_PlayerFootsteps, Tarsel_PlayerMobileControl>();
+    types.add<Mistic::Tarsel_MisticObject>();
     types.add<IGUI::Tarsel_Symbols, IGUI::Tarsel_Inventory, IGUI::Tarsel_Message, Menu::Tarsel_InGameMenu,
         Menu::Tarsel_GameOverMenu>();
 
