@@ -23,12 +23,7 @@
 #include "scenes/loader/scene_loader.hpp"
 #include "scenes/starter/scene_starter.hpp"
 
-// Player character, and the screens that it opens
-#include "interface/glyphs/symbols.hpp"
-#include "interface/inventory/inventory.hpp"
-#include "interface/menus/game_over_menu.hpp"
-#include "interface/menus/in_game_menu.hpp"
-#include "interface/message/message.hpp"
+// Player character
 #include "player/actions/player_actions.hpp"
 #include "player/amulet/player_amulet.hpp"
 #include "player/camera/player_camera.hpp"
@@ -39,7 +34,39 @@
 #include "player/hud/player_hud.hpp"
 #include "player/input/player_input.hpp"
 #include "player/movement/player_physics.hpp"
-#include "world/mistic/mistic_object.hpp"
+
+// Menus and in-game interface
+#include "interface/front/front_screens.hpp"
+#include "interface/glyphs/symbols.hpp"
+#include "interface/inventory/inventory.hpp"
+#include "interface/inventory/inventory_item.hpp"
+#include "interface/menus/game_over_menu.hpp"
+#include "interface/menus/ingame_menu.hpp"
+#include "interface/menus/main_menu.hpp"
+#include "interface/menus/main_menu_button.hpp"
+#include "interface/message/message.hpp"
+
+// Scenes and story flow
+#include "puzzles/phone/puzzle_phone.hpp"
+#include "scenes/cutscene/cut_scene.hpp"
+#include "scenes/events/phone_events.hpp"
+#include "scenes/events/radio_events.hpp"
+#include "scenes/portals/scene_portal.hpp"
+#include "scenes/props/char_eye.hpp"
+#include "scenes/props/scene_disabler.hpp"
+#include "scenes/props/small_props.hpp"
+#include "scenes/shots/scene_shot.hpp"
+#include "scenes/shots/shot_tracks.hpp"
+#include "scenes/streaming/dynamic_material_controller.hpp"
+#include "scenes/streaming/dynamic_scene_controller.hpp"
+#include "scenes/streaming/section_loader_collider.hpp"
+#include "world/pickables/pickable_object.hpp"
+
+// World objects and glyph magic
+#include "world/doors/door.hpp"
+#include "world/doors/lever_door.hpp"
+#include "world/information/object_information.hpp"
+#include "world/volumes/sonik_audio_trigger.hpp"
 
 namespace Tarsel {
 
@@ -51,7 +78,7 @@ engine::Registry registeredTypes()
     types.add<System::Tarsel_SystemManager, System::Tarsel_SystemStates, System::Tarsel_ProfileManager,
         System::Tarsel_SonqBankLoader, System::Tarsel_Achievements, System::Tarsel_SaveGame, System::Tarsel_Localizator,
         System::Tarsel_SoundRoom, VoiceOver::Tarsel_VoiceOverManager, EzPauseOnAndroid, FogHandler,
-        EnableBasedOnMemory>();
+        CollectDetailPatches_Disable, EnableBasedOnMemory>();
 
     // Begun for the core
     types.add<Scene::Tarsel_SceneLoader, Scene::Tarsel_SceneStarter, DelaySceneContentLoader, Menu::Tarsel_Loading,
@@ -63,9 +90,30 @@ engine::Registry registeredTypes()
         Player::Tarsel_PlayerFlashlight, Player::Tarsel_PlayerAmulet, Player::Tarsel_PlayerDamage,
         Player::Tarsel_PlayerDissolve, Player::Tarsel_PlayerRagDoll, Player::Tarsel_PlayerCamera,
         Player::Tarsel_PlayerHud, Player::Tarsel_PlayerFootsteps, Tarsel_PlayerMobileControl>();
-    types.add<Mistic::Tarsel_MisticObject>();
-    types.add<IGUI::Tarsel_Symbols, IGUI::Tarsel_Inventory, IGUI::Tarsel_Message, Menu::Tarsel_InGameMenu,
-        Menu::Tarsel_GameOverMenu>();
+
+    // Menus and in-game interface
+    types.add<Menu::Tarsel_MainMenuNew, Tarsel_MainMenuButton, Menu::Tarsel_InGameMenu, Menu::Tarsel_GameOverMenu,
+        Menu::Tarsel_CompanyLogo, Menu::Tarsel_Sponsors, Menu::Tarsel_RotatingLogo, Tarsel_Credits, Tarsel_BlackBorders,
+        Tarsel_MenuVideo, IGUI::Tarsel_Message, IGUI::Tarsel_UI3DItem, IGUI::Tarsel_Inventory,
+        IGUI::Tarsel_InventoryItem, IGUI::Tarsel_Symbols, IGUI::Tarsel_SymbolItem, IGUI::Tarsel_HiddenMessage>();
+
+    // Scenes and story flow
+    types.add<SceneShots::Tarsel_SceneShot, SceneShots::EventsPlayableTrack, SceneShots::EventsPlayable,
+        SceneShots::VoiceOverPlayableTrack, SceneShots::VoiceOverPlayable, SceneShots::SonqBankPlayableTrack,
+        SceneShots::SonqBankPlayable, SceneShots::SonqSoundPlayableTrack, SceneShots::SonqSoundPlayable,
+        DynamicSceneController, SectionLoaderCollider, DynamicMaterialController, Scene::CutScene::Tarsel_CutScene,
+        Scene::Tarsel_SceneDisabler, Scene::Tarsel_SceneThebesPainting, Tarsel_CharEye, Tarsel_MaterialEmission,
+        Tarsel_RandomMovement, Tarsel_SonikAudioTrigger2, C_RHG_SUV, BetterRotationScript, Float, Rotator, HideOnPlay,
+        AssetBundleController, Scene::Tarsel_SceneEvent, Scene::Tarsel_SceneEventRadio,
+        Scene::Tarsel_SceneEvent_INGAME1, Scene::Tarsel_SceneEvent_INGAME2, Scene::Tarsel_SceneEvent_INGAME3,
+        Scene::Tarsel_SceneEvent_INGAME4, Scene::Tarsel_SceneEvent_VessaMessages, Scene::Tarsel_ScenePortal>();
+
+    // Begun for the scenes: the puzzle that they touch
+    types.add<Puzzles::Tarsel_Puzzle_Phone>();
+
+    // World objects and glyph magic
+    types.add<Interaction::Tarsel_PickableObject, Interaction::PickupActivation, Interaction::Tarsel_Door,
+        Interaction::Tarsel_LeverDoor, Interaction::Tarsel_ObjectInformation, Interaction::Tarsel_SonikAudioTrigger>();
 
     return types;
 }

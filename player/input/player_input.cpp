@@ -8,7 +8,7 @@
 #include "interface/glyphs/symbols.hpp"
 #include "interface/hints/helper_message.hpp"
 #include "interface/inventory/inventory.hpp"
-#include "interface/menus/in_game_menu.hpp"
+#include "interface/menus/ingame_menu.hpp"
 #include "interface/message/message.hpp"
 #include "interface/prompt/yes_or_no_prompt.hpp"
 #include "player/actions/player_actions.hpp"

@@ -160,6 +160,9 @@ TEST_F(Settings, NumbersThatAreNoneOrOutOfRangeChangeNothing)
 
 TEST_F(Settings, ApplyingSavesTheRecordAndAChangedLanguageIsReadAgain)
 {
+    manager().LanguageDefinition.Language = "as it was";
+    apply();
+    EXPECT_EQ(manager().LanguageDefinition.Language, "as it was") << "the same language is not read again";
     settings->SubtitleLanguage = Language::BR;
     apply();
     EXPECT_EQ(manager().LanguageDefinition.Language, "BR");

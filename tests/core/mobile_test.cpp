@@ -1,5 +1,6 @@
 #include "core/mobile/mobile_memory_helper.hpp"
 #include "engine/render/atmosphere.hpp"
+#include "engine/render/terrain.hpp"
 #include "tests/support/game/core_test.hpp"
 
 namespace {
@@ -35,6 +36,14 @@ TEST_F(Mobile, TheSoundEngineSleepsWhileTheGameIsAway)
         frames();
         EXPECT_EQ(engine::audio().isSuspended(), asleep);
     }
+}
+
+TEST_F(Mobile, TheTerrainKeepsItsDetailPatchesOnceTheSceneHasBegun)
+{
+    add("Ground: {Terrain: {}}\nKeeper: {CollectDetailPatches_Disable: {}}");
+    EXPECT_TRUE(find<engine::Terrain>("Ground")->collectDetailPatches);
+    frames();
+    EXPECT_FALSE(find<engine::Terrain>("Ground")->collectDetailPatches);
 }
 
 }

@@ -80,6 +80,22 @@ TEST_F(StartUp, AnUnreadableProfileIsSetAsideWholeAndFreshSlotsAreMade)
     }
 }
 
+TEST_F(StartUp, AnUnreadableSettingsFileIsReplacedByAFreshOne)
+{
+    putInData("tarsel_wendry.settings", test::fixture("tarsel_wendry.profile"));
+    startGame();
+    EXPECT_THAT(takeErrors(), ElementsAre(testing::StartsWith("ERROR :: Faild to load profile cfg: ")));
+    EXPECT_EQ(settingsOnDisk(), *profiles().CurrentProfileCfg);
+
+    // A file that was read keeps its volumes for the menu to apply.
+    Tarsel_ProfileCfg quiet = settingsOnDisk();
+    quiet.DialogueVolume = 10;
+    putInData("tarsel_wendry.settings", encode(quiet));
+    startGame();
+    EXPECT_EQ(engine::audio().parameter("dx_volume"), 100);
+    EXPECT_EQ(profiles().CurrentProfileCfg->DialogueVolume, 10);
+}
+
 TEST_F(StartUp, OurOwnFileComesFirstAndAStrayOneIsNeverOverwritten)
 {
     const std::string sample = test::fixture("tarsel_wendry.profile");

@@ -82,8 +82,17 @@ TEST_F(AmuletTest, OutsideTheFinalBattlesAuraEveryGlyphRunsDownAndNoneRecharges)
 
 namespace {
 
+/// The simplest kind: it only answers to the power.
+class Seal : public Mistic::Tarsel_MisticObject {
+public:
+    static void describe(engine::Type<Seal>& type) { type.base<Mistic::Tarsel_MisticObject>(); }
+    void Init() override {}
+};
+
 class Beam : public AmuletTest {
 protected:
+    Beam() { types.add<Seal>(); }
+
     void SetUp() override
     {
         AmuletTest::SetUp();
@@ -93,14 +102,14 @@ protected:
         profiles().UnlockGlyph(Glyphs::Life);
         hub().PFlashLight->CurrentEnergy = 1;
         amulet().ChangeGlyph(Glyphs::Light);
-        seal =
-            add("Seal: {position: [0, 1.4, 4], BoxCollider: {Size: [6, 4, 0.4]}, Tarsel_MisticObject: {Type: Light}}")
-                ->get<Mistic::Tarsel_MisticObject>();
+        seal = add("Seal: {position: [0, 1.4, 4], BoxCollider: {Size: [6, 4, 0.4]}, "
+                   "Seal: {Type: Light, CheckProfileAtStart: false}}")
+                   ->get<Seal>();
         press("Amulet");
         ASSERT_TRUE(playUntil([&] { return flags().IsUsingAmulet; }, 2));
     }
 
-    engine::Ref<Mistic::Tarsel_MisticObject> seal;
+    engine::Ref<Seal> seal;
 };
 
 TEST_F(Beam, HoldingTheBeamOnALockedObjectOfTheGlyphDrainsItAndUnlocksTheObject)

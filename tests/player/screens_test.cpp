@@ -1,6 +1,6 @@
 #include "interface/glyphs/symbols.hpp"
 #include "interface/inventory/inventory.hpp"
-#include "interface/menus/in_game_menu.hpp"
+#include "interface/menus/ingame_menu.hpp"
 #include "interface/message/message.hpp"
 #include "interface/prompt/yes_or_no_prompt.hpp"
 #include "player/amulet/player_amulet.hpp"
@@ -18,8 +18,8 @@ protected:
         startPlaying();
         add(R"(_Screens:
   children:
-    Wheel: {Canvas: {}, Tarsel_Symbols: {}}
-    Inventory: {Canvas: {}, Tarsel_Inventory: {}}
+    Wheel: {Canvas: {}, CanvasGroup: {}, Tarsel_Symbols: {}}
+    Inventory: {Canvas: {}, CanvasGroup: {}, Tarsel_Inventory: {}}
     Message: {Tarsel_Message: {}}
     Prompt: {Tarsel_YesOrNoPrompt: {}}
     Pause: {Tarsel_InGameMenu: {}}
@@ -43,8 +43,8 @@ TEST_F(Screens, TheGlyphWheelOpensAtTheRaisingClipsEventsAndClosingItLowersTheAm
     EXPECT_EQ(states().CurrentState, GameState::Glyphs);
     EXPECT_THAT(heard(), testing::Contains("play_sx_ui_glyphwheel_open on Amulet"));
 
-    wheel().HideSymbols();
-    EXPECT_FALSE(flags().IsSelectingGlyph);
+    press("Symbol");
+    ASSERT_TRUE(playUntil([&] { return !flags().IsSelectingGlyph; }, 1)) << "the wheel closes on its own button";
     EXPECT_FALSE(amuletUp());
     ASSERT_TRUE(playUntil([&] { return animator().currentState().hasTag("Locomotion"); }, 2));
     EXPECT_EQ(states().CurrentState, GameState::Playing);
@@ -56,6 +56,7 @@ TEST_F(Screens, AHitClosesAnOpenInventoryAtOnce)
     press("Inventory");
     ASSERT_TRUE(inventory().IsVisible);
     EXPECT_EQ(states().CurrentState, GameState::Inventory);
+    ASSERT_TRUE(playUntil([&] { return inventory().CanControll; }, 1)) << "the screen takes control once faded in";
     hub().PDamage->BF_HugStart(true);
     ASSERT_TRUE(playUntil([&] { return !inventory().IsVisible; }, 1));
     EXPECT_TRUE(flags().IsRecivingDamage);

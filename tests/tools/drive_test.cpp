@@ -89,6 +89,17 @@ TEST_F(DriveTest, SameScriptAndSeedGiveTheSameStateHash)
     EXPECT_NE(hashAfter("monkey 2\nhold Walk 0.5\nrestart\nmonkey 1.5\n"), first);
 }
 
+TEST_F(DriveTest, ShippedWorkshopsPlayTheSameUnderTheSameSeed)
+{
+    options.contentFolder = TARSEL_SOURCE_DIR "/content";
+    types = Tarsel::registeredTypes();
+    for (const char* scene : {"workshop_physics", "workshop_locomotion"}) {
+        options.scene = scene;
+        options.seed = 11;
+        EXPECT_EQ(hashAfter("monkey 2"), hashAfter("monkey 2")) << scene;
+    }
+}
+
 TEST_F(DriveTest, StateHashCoversEveryPoseAndTheLiveProfile)
 {
     using Tarsel::System::Tarsel_ProfileManager;
@@ -126,6 +137,8 @@ TEST_F(DriveTest, ExitsZeroOnlyWhenEveryLineHeldAndNamesTheLineThatDidNot)
         {"dance", 1, {"script.play:1: dance", "unknown command \"dance\""}},
         {"press Jump", 1, {"unknown action \"Jump\"; expected one of Turn, Walk"}},
         {"wait", 1, {"expected: wait SECONDS"}},
+        {"axis Walk 0.5 1\nuntil Walker.position.z > 2 1", 0, {}},
+        {"axis Walk 3 1", 1, {"expected a value from -1 to 1, found 3"}},
         {"expect Rock.weight 1", 1, {"Object has no member \"weight\""}},
         {"key T", 1, {"an error was logged: the wanderer tripped"}},
         {"error tripped\nkey T", 0, {}},

@@ -17,7 +17,7 @@ constexpr int Crates = 200;
 constexpr int Volumes = 50;
 constexpr int Visitors = 20;
 constexpr int Walkers = 5;
-constexpr int WarmFrames = 300;
+constexpr int WarmFrames = 900;
 constexpr int MeasuredFrames = 2'000;
 
 /// Swings back and forth through a row of trigger volumes, as a kinematic body.
