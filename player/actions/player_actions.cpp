@@ -27,6 +27,7 @@ void Tarsel_PlayerActions::describe(engine::Type<Tarsel_PlayerActions>& type)
     type.method("ShowSelectionGlyph", &Tarsel_PlayerActions::ShowSelectionGlyph);
     type.method("HideSelectionGlyph", &Tarsel_PlayerActions::HideSelectionGlyph);
     type.method("TB_ScreamReact", &Tarsel_PlayerActions::TB_ScreamReact);
+    type.method("ReceiveRewardNoRender", &Tarsel_PlayerActions::ReceiveRewardNoRender);
     type.method("screamReactAnimation", &Tarsel_PlayerActions::screamReactAnimation);
 }
 
@@ -129,6 +130,11 @@ void Tarsel_PlayerActions::HideSelectionGlyph()
         amulet->ActivateVFX(false);
         amulet->ActivateAmulet(false, true);
     }
+}
+
+void Tarsel_PlayerActions::ReceiveRewardNoRender(ObjectId id)
+{
+    profiles().CollectObject(id, 1);
 }
 
 void Tarsel_PlayerActions::TB_ScreamReact()

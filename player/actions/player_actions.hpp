@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.hpp"
+#include "world/object_id.hpp"
 
 namespace Tarsel::Interaction {
 class Tarsel_Door;
@@ -40,6 +41,8 @@ public:
 
     void ShowSelectionGlyph();
     void HideSelectionGlyph();
+    /// Only the collection, without showing it.
+    void ReceiveRewardNoRender(ObjectId id);
     /// A creature's scream: the reaction comes a second later.
     void TB_ScreamReact();
 
