@@ -12,17 +12,76 @@
 #include "core/system/system_manager.hpp"
 #include "core/system/system_states.hpp"
 
-// Begun for the core: scene loading, the loading screen, the hint texts, the options screen, the prompt, the
-// save-slot picker and the player's hub
+// Begun for the core: scene loading, the loading screen, the hint texts, the options screen, the prompt and the
+// save-slot picker
 #include "interface/hints/helper_message.hpp"
 #include "interface/loading/loading.hpp"
 #include "interface/options/game_options.hpp"
 #include "interface/prompt/yes_or_no_prompt.hpp"
 #include "interface/save_slots/save_slots.hpp"
-#include "player/control/player_control.hpp"
 #include "scenes/loader/delay_scene_content_loader.hpp"
 #include "scenes/loader/scene_loader.hpp"
 #include "scenes/starter/scene_starter.hpp"
+
+// Player character
+#include "player/actions/player_actions.hpp"
+#include "player/amulet/player_amulet.hpp"
+#include "player/camera/player_camera.hpp"
+#include "player/control/animator_states.hpp"
+#include "player/control/player_control.hpp"
+#include "player/damage/player_damage.hpp"
+#include "player/flashlight/player_flashlight.hpp"
+#include "player/hud/player_hud.hpp"
+#include "player/input/player_input.hpp"
+#include "player/movement/player_physics.hpp"
+
+// Menus and in-game interface
+#include "interface/front/front_screens.hpp"
+#include "interface/glyphs/symbols.hpp"
+#include "interface/inventory/inventory.hpp"
+#include "interface/inventory/inventory_item.hpp"
+#include "interface/menus/game_over_menu.hpp"
+#include "interface/menus/ingame_menu.hpp"
+#include "interface/menus/main_menu.hpp"
+#include "interface/menus/main_menu_button.hpp"
+#include "interface/menus/profile_menu.hpp"
+#include "interface/message/message.hpp"
+#include "interface/progression/progression_tip.hpp"
+
+// Scenes and story flow
+#include "puzzles/phone/puzzle_phone.hpp"
+#include "scenes/cutscene/cut_scene.hpp"
+#include "scenes/events/phone_events.hpp"
+#include "scenes/events/radio_events.hpp"
+#include "scenes/portals/scene_portal.hpp"
+#include "scenes/props/char_eye.hpp"
+#include "scenes/props/scene_disabler.hpp"
+#include "scenes/props/small_props.hpp"
+#include "scenes/shots/intro_shots.hpp"
+#include "scenes/shots/scene_shot.hpp"
+#include "scenes/shots/shot_tracks.hpp"
+#include "scenes/streaming/dynamic_material_controller.hpp"
+#include "scenes/streaming/dynamic_scene_controller.hpp"
+#include "scenes/streaming/section_loader_collider.hpp"
+#include "world/pickables/pickable_object.hpp"
+
+// World objects and glyph magic
+#include "world/doors/door.hpp"
+#include "world/doors/lever_door.hpp"
+#include "world/information/object_information.hpp"
+#include "world/levels/elevator.hpp"
+#include "world/levels/stairs_trigger.hpp"
+#include "world/pickables/pickable_object.hpp"
+#include "world/volumes/player_volumes.hpp"
+#include "world/volumes/reveal.hpp"
+#include "world/volumes/sonik_audio_trigger.hpp"
+
+// Creature behaviour
+#include "creatures/framework/host.hpp"
+#include "creatures/framework/hunter_brain.hpp"
+#include "creatures/framework/movement.hpp"
+#include "creatures/framework/patrol.hpp"
+#include "creatures/framework/sensor.hpp"
 
 namespace Tarsel {
 
@@ -34,12 +93,62 @@ engine::Registry registeredTypes()
     types.add<System::Tarsel_SystemManager, System::Tarsel_SystemStates, System::Tarsel_ProfileManager,
         System::Tarsel_SonqBankLoader, System::Tarsel_Achievements, System::Tarsel_SaveGame, System::Tarsel_Localizator,
         System::Tarsel_SoundRoom, VoiceOver::Tarsel_VoiceOverManager, EzPauseOnAndroid, FogHandler,
-        EnableBasedOnMemory>();
+        CollectDetailPatches_Disable, EnableBasedOnMemory>();
 
     // Begun for the core
     types.add<Scene::Tarsel_SceneLoader, Scene::Tarsel_SceneStarter, DelaySceneContentLoader, Menu::Tarsel_Loading,
-        Menu::Tarsel_GameOptions, Menu::Tarsel_SaveSlots, IGUI::Tarsel_HelperMessage, IGUI::Tarsel_YesOrNoPrompt,
-        Player::Tarsel_PlayerControl>();
+        Menu::Tarsel_GameOptions, Menu::Tarsel_SaveSlots, IGUI::Tarsel_HelperMessage, IGUI::Tarsel_YesOrNoPrompt>();
+
+    // Player character
+    types.add<Player::Tarsel_PlayerControl, Player::Tarsel_AnimatorStates, Player::Tarsel_PlayerInput,
+        Player::Tarsel_PlayerPhysics, Player::Tarsel_PlayerStairDetect, Player::Tarsel_PlayerActions,
+        Player::Tarsel_PlayerFlashlight, Player::Tarsel_PlayerAmulet, Player::Tarsel_PlayerDamage,
+        Player::Tarsel_PlayerDissolve, Player::Tarsel_PlayerRagDoll, Player::Tarsel_PlayerCamera,
+        Player::Tarsel_PlayerHud, Player::Tarsel_PlayerFootsteps, Tarsel_PlayerMobileControl>();
+
+    // Menus and in-game interface
+    types.add<Menu::Tarsel_MainMenuNew, Tarsel_MainMenuButton, Menu::Tarsel_InGameMenu, Menu::Tarsel_GameOverMenu,
+        Menu::Tarsel_CompanyLogo, Menu::Tarsel_Sponsors, Menu::Tarsel_RotatingLogo, Tarsel_Credits, Tarsel_BlackBorders,
+        Tarsel_MenuVideo, IGUI::Tarsel_Message, IGUI::Tarsel_UI3DItem, IGUI::Tarsel_Inventory,
+        IGUI::Tarsel_InventoryItem, IGUI::Tarsel_Symbols, IGUI::Tarsel_SymbolItem, IGUI::Tarsel_HiddenMessage,
+        Tarsel_ProgressionTip, Menu::Tarsel_MainMenu>();
+
+    // Scenes and story flow
+    types.add<SceneShots::Tarsel_SceneShot, SceneShots::EventsPlayableTrack, SceneShots::EventsPlayable,
+        SceneShots::VoiceOverPlayableTrack, SceneShots::VoiceOverPlayable, SceneShots::SonqBankPlayableTrack,
+        SceneShots::SonqBankPlayable, SceneShots::SonqSoundPlayableTrack, SceneShots::SonqSoundPlayable,
+        DynamicSceneController, SectionLoaderCollider, DynamicMaterialController, Scene::CutScene::Tarsel_CutScene,
+        Scene::Tarsel_SceneDisabler, Scene::Tarsel_SceneThebesPainting, Tarsel_CharEye, Tarsel_MaterialEmission,
+        Tarsel_RandomMovement, Tarsel_SonikAudioTrigger2, C_RHG_SUV, BetterRotationScript, Float, Rotator, HideOnPlay,
+        AssetBundleController, Scene::Tarsel_SceneEvent, Scene::Tarsel_SceneEventRadio,
+        Scene::Tarsel_SceneEvent_INGAME1, Scene::Tarsel_SceneEvent_INGAME2, Scene::Tarsel_SceneEvent_INGAME3,
+        Scene::Tarsel_SceneEvent_INGAME4, Scene::Tarsel_SceneEvent_VessaMessages, Scene::Tarsel_ScenePortal,
+        SceneShots::Tarsel_SceneShot_TheStrand, SceneShots::Tarsel_SceneShot_RainHammers,
+        SceneShots::Tarsel_SceneShot_GrannysRoom, SceneShots::Tarsel_SceneShot_Stairs>();
+
+    // Begun for the scenes: the puzzle that they touch
+    types.add<Puzzles::Tarsel_Puzzle_Phone>();
+
+    // World objects and glyph magic
+    types.add<Interaction::Tarsel_PickableObject, Interaction::PickupActivation, Interaction::Tarsel_Door,
+        Interaction::Tarsel_LeverDoor, Interaction::Tarsel_ObjectInformation, Interaction::Tarsel_Elevator,
+        Interaction::Tarsel_ElevatorTriggers, Interaction::Tarsel_StairsTrigger, Interaction::Tarsel_SonikAudioTrigger,
+        Interaction::RevealText, Interaction::Tarsel_HiddenImage, Interaction::Tarsel_BushTrigger,
+        Interaction::Tarsel_FootstepArea, Interaction::Tarsel_TriggerDamage, Interaction::Tarsel_GeneratorOn>();
+
+    // Creature behaviour
+    {
+        using namespace XUAI;
+        using namespace XUAI::Scheme;
+        types.add<XUAI::XUAI, XUAI_Trigger, XUAI_BodyHandler, XUAI_SensorHandler, XUAI_PatrolManager, XUAI_ArmTrigger,
+            AI::Waypoints::Tarsel_WayPoint, AI::Waypoints::Tarsel_WayPointManager, AISpawnEvent, XUAI_Scheme,
+            XUAI_SchemeStateActions, Conditions::XUAI_Operator, Actions::XUAI_Action, Actions::XUAI_ActionChangeState,
+            Actions::XUAI_ActionMath, Actions::XUAI_ActionPlaySqSFX, Actions::XUAI_ActionScript,
+            Actions::XUAI_ActionSetValue, Actions::XUAI_ActionTriggerAnimator, Base::Brain::XUAI_Brain,
+            Base::Brain::XUAI_BrainHunter, Base::Sensor::XUAI_Sensor, Base::Sensor::XUAI_SensorPresence,
+            Base::Sensor::XUAI_SensorPresenceGroup, Base::Sensor::XUAI_SensorVision, Base::Movement::XUAI_Move,
+            Base::Movement::XUAI_MoveAnimator, Base::Movement::XUAI_MoveFree>();
+    }
 
     return types;
 }

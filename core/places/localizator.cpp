@@ -31,7 +31,7 @@ void Tarsel_Localizator::onTriggerEnter(engine::Collider& other)
     if (SoundRoom)
         SoundRoom->Activate();
     Tarsel_ProfileManager& manager = profiles();
-    if (ObjectLocation == Location::House_MainCorridor && liveProfile() && !manager.VisualizedGuide(CombatTipKey)) {
+    if (ObjectLocation == Location::House_MainCorridor && !manager.VisualizedGuide(CombatTipKey)) {
         if (const auto& hints = IGUI::Tarsel_HelperMessage::Instance)
             hints->ShowTipText(texts().Game_Tips.CombatTip, CombatTipSeconds);
         manager.VisualizeGuide(CombatTipKey);

@@ -1,5 +1,6 @@
 #include "core/profile/save_format.hpp"
 
+#include "engine/content/enumeration.hpp"
 #include "engine/storage/nrbf.hpp"
 
 #include <bit>
@@ -306,9 +307,14 @@ private:
         if constexpr (std::is_enum_v<T>) {
             Boxed<T> boxed;
             get(value, boxed);
-            result = static_cast<T>(boxed.value__);
-            if (std::is_same_v<T, Language> && (result < T() || result > static_cast<T>(Language::ZHSI)))
-                result = T();
+            // A language, scene or place that the game does not know is read as the record's own value: these name
+            // files and scenes. Unknown puzzle and event ids only answer no to a question, and stay as they are.
+            constexpr bool Names =
+                std::is_same_v<T, Language> || std::is_same_v<T, Scenes> || std::is_same_v<T, Location>;
+            if (!Names
+                || std::ranges::find(engine::enumInfo<T>().members(), boxed.value__, &engine::EnumInfo::Member::value)
+                    != engine::enumInfo<T>().members().end())
+                result = static_cast<T>(boxed.value__);
         } else if constexpr (Record<T>) {
             getRecord(value, result);
         } else if (value.primitive != PrimitiveOf<T>) {

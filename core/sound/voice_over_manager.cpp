@@ -87,7 +87,7 @@ void Tarsel_VoiceOverManager::PlayVoiceOver(const std::string& id, const engine:
     }
     currentCallbackObj = callback;
 
-    // Lines recorded in a second session are named with "ro", and their event has no separator.
+    // An id with "ro" in it names its event without the separator, and its subtitle without "ro_".
     const bool second = id.find("ro") != id.npos;
     engine::audio().post(
         (second ? "play_vx" : "play_vx_") + id, target ? target : engine::Ref<engine::Object>(object()));

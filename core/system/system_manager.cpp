@@ -6,6 +6,8 @@
 #include "core/system/system_states.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/post_processing.hpp"
 #include "interface/loading/loading.hpp"
 #include "scenes/loader/scene_loader.hpp"
 
@@ -229,6 +231,18 @@ void Tarsel_SystemManager::LoadCredits()
 void Tarsel_SystemManager::onFrame()
 {
     detectHardware();
+    followBrightness();
+}
+
+void Tarsel_SystemManager::followBrightness()
+{
+    // The picture's gain follows the brightness of the settings, 1 at the default of 0.
+    const Tarsel_ProfileCfg* settings = liveSettings();
+    const engine::Ref<engine::Camera> camera = engine::Camera::main();
+    if (!settings || !camera || !std::isfinite(settings->Brightness))
+        return;
+    if (const auto post = camera->get<engine::PostProcessing>())
+        post->brightness = (settings->Brightness + 2) * 0.5f;
 }
 
 void Tarsel_SystemManager::detectHardware()

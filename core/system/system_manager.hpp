@@ -107,6 +107,7 @@ private:
     void disableInGameUI();
     engine::Routine destroyScreens();
     void detectHardware();
+    void followBrightness();
     void setAway(bool away);
     engine::Routine DelayedQuit();
 

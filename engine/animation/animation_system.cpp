@@ -1,6 +1,7 @@
 #include "engine/animation/animation_system.hpp"
 
 #include "engine/animation/playback.hpp"
+#include "engine/content/type.hpp"
 
 namespace engine {
 
@@ -30,6 +31,9 @@ void AnimationSystem::solveFor(Animator& animator, const Humanoid& figure)
 {
     for (const IkSolver::Pass pass : {IkSolver::Pass::Ground, IkSolver::Pass::Look, IkSolver::Pass::Hands}) {
         solvers_.forEach([&](IkSolver& solver) {
+            // An animator that came after the solver is found now.
+            if (!solver.animator_)
+                solver.animator_ = solver.object().getInParent<Animator>(Inactive::Include);
             if (solver.pass_ == pass && solver.animator_.get() == &animator)
                 guarded(&solver, "solve", [&] { solver.solve(figure); });
         });

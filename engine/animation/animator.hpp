@@ -26,6 +26,7 @@ public:
     static void describe(Type<Animator>& type);
 
     // A parameter that the graph lacks is warned of once, and reads as 0.
+    /// Also brings a damped one to rest there.
     void setFloat(std::string_view name, float value);
     /// Moves the parameter toward the value, which it all but reaches in a few times `dampTime` seconds.
     void setFloat(std::string_view name, float value, float dampTime, float deltaTime);
@@ -56,7 +57,7 @@ public:
     LookGoal& lookGoal() { return lookGoal_; }
     LimbGoal& handGoal(Side side) { return handGoals_[static_cast<std::size_t>(side)]; }
 
-    /// Lays a stretch of a clip over the graph, for this frame. Weights of one frame add up.
+    /// Lays a stretch of a clip over the graph, for this frame. Weights of one frame add up. Ignored while not live.
     void overlay(AnimationClip& clip, double from, double to, float weight);
     /// At once, returns what only overlays have moved to where they found it.
     void endOverlays();

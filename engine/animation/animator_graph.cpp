@@ -113,6 +113,11 @@ struct AnimatorGraph::Reader {
     int readMachine(const Node& node, const std::string& path, int parent)
     {
         const int number = static_cast<int>(layer->machines.size());
+        std::size_t depth = 1;
+        for (int around = parent; around >= 0; around = layer->machines[around].parent)
+            ++depth;
+        if (depth > DeepestMachine)
+            node.fail(fmt::format("expected machines at most {} deep", DeepestMachine));
         machineNodes.push_back(&node);
         {
             Machine& machine = layer->machines.emplace_back();

@@ -75,6 +75,9 @@ public:
         std::vector<Machine> machines; ///< the layer's own first
     };
 
+    /// How deep machines may lie within each other, the layer's own counting as one.
+    static constexpr std::size_t DeepestMachine = 16;
+
     static void describe(Type<AnimatorGraph>& type);
     /// A graph of one layer with one state, which plays the clip.
     static Ref<AnimatorGraph> playing(const Ref<AnimationClip>& clip);

@@ -163,9 +163,9 @@ Vec4 Animator::Playback::step(Animator& animator, int index, float deltaTime)
     // The transitions from any state of the machines around come first, the outermost first; then the state's own.
     const Graph::State& current = layer.states[run.current.state];
     const Graph::Transition* chosen = nullptr;
-    std::array<int, 16> around{};
+    std::array<int, Graph::DeepestMachine> around{};
     std::size_t depth = 0;
-    for (int machine = current.machine; machine >= 0 && depth < around.size(); machine = layer.machines[machine].parent)
+    for (int machine = current.machine; machine >= 0; machine = layer.machines[machine].parent)
         around[depth++] = machine;
     const auto consider = [&](const Graph::Transition& transition, bool fromAny) {
         const int entering = run.next.state >= 0 ? run.next.state : run.current.state;
@@ -224,9 +224,9 @@ void Animator::Playback::begin(Animator& animator, int index, const Graph::Trans
                 [&](StateBehaviour& behaviour) { behaviour.onMachineExit(animator, path); });
         }
     }
-    std::array<int, 16> entering{};
+    std::array<int, Graph::DeepestMachine> entering{};
     std::size_t count = 0;
-    for (int machine = to.machine; machine >= 0 && count < entering.size(); machine = layer.machines[machine].parent) {
+    for (int machine = to.machine; machine >= 0; machine = layer.machines[machine].parent) {
         if (!isWithin(layer, from, machine))
             entering[count++] = machine;
     }
@@ -245,7 +245,7 @@ void Animator::Playback::begin(Animator& animator, int index, const Graph::Trans
     }
 }
 
-Vec4 Animator::Playback::layPose()
+Vec4 Animator::Playback::layPose(bool moving)
 {
     pose.beginFrame();
     for (std::size_t i = 0; i < layers.size(); ++i) {
@@ -276,6 +276,8 @@ Vec4 Animator::Playback::layPose()
             if (!overlay.clip)
                 continue;
             pose.add(*overlay.clip, static_cast<float>(overlay.to), overlay.weight);
+            if (!moving)
+                continue;
             travel += overlay.clip->travel(overlay.from, overlay.to) * overlay.weight;
             if (overlay.weight >= EventfulOverlay) {
                 overlay.clip->forEachEvent(
@@ -303,9 +305,7 @@ void Animator::animate()
         for (std::size_t layer = 0; layer < run.layers.size(); ++layer)
             travel += run.step(*this, static_cast<int>(layer), step);
     }
-    const Vec4 overlaid = run.layPose();
-    if (step > 0)
-        travel += overlaid;
+    travel += run.layPose(step > 0);
     if (ApplyRootMotion && step > 0 && travel != Vec4(0))
         moveRoot(travel);
 

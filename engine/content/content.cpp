@@ -225,12 +225,40 @@ void Content::collect()
     if (std::exchange(anyDoomed_, false))
         freeAssets([](const Asset& asset) { return asset.doomed_; });
     if (std::exchange(releaseWanted_, false)) {
-        freeAssets([](const Asset& asset) { return !asset.isReferenced(); });
+        const std::unordered_set<const Asset*> used = assetsInUse();
+        freeAssets([&](const Asset& asset) { return !used.contains(&asset); });
         documents_.clear();
     }
 }
 
-void Content::freeAssets(bool (*chosen)(const Asset&))
+std::unordered_set<const Asset*> Content::assetsInUse() const
+{
+    // References from the assets' own fields are counted, so that assets which only point at each other in a ring,
+    // and at which nothing else points, are found unused.
+    std::unordered_map<const Entity*, std::uint32_t> fromAssets;
+    for (const auto& asset : assets_)
+        forEachReference(*asset, [&](const Entity* target) { ++fromAssets[target]; });
+
+    std::unordered_set<const Asset*> used;
+    std::vector<const Asset*> unvisited;
+    const auto use = [&](const Asset* asset) {
+        if (asset && used.insert(asset).second)
+            unvisited.push_back(asset);
+    };
+    for (const auto& asset : assets_) {
+        const auto inner = fromAssets.find(asset.get());
+        if (asset->referenceCount() > (inner == fromAssets.end() ? 0 : inner->second))
+            use(asset.get());
+    }
+    while (!unvisited.empty()) {
+        const Asset* asset = unvisited.back();
+        unvisited.pop_back();
+        forEachReference(*asset, [&](const Entity* target) { use(dynamic_cast<const Asset*>(target)); });
+    }
+    return used;
+}
+
+void Content::freeAssets(const std::function<bool(const Asset&)>& chosen)
 {
     // Freeing one asset may leave those it pointed at unused.
     for (bool freed = true; freed;) {

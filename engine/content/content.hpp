@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <unordered_set>
 
 namespace engine {
 
@@ -83,7 +84,7 @@ public:
         return original ? static_cast<T*>(&cloneAsset(*original)) : nullptr;
     }
 
-    /// Frees every asset that no Ref points at, at the end of the frame.
+    /// Frees, at the end of the frame, every asset that is not in use: that nothing points at but other unused assets.
     void releaseUnused() { releaseWanted_ = true; }
     std::size_t assetCount() const { return assets_.size(); }
 
@@ -109,7 +110,9 @@ private:
     /// Parsed once, until unused assets are released.
     std::shared_ptr<const Node> document(const Node& path);
     void collect();
-    void freeAssets(bool (*chosen)(const Asset&));
+    /// Those that something other than the assets points at, and those that these point at, and so on.
+    std::unordered_set<const Asset*> assetsInUse() const;
+    void freeAssets(const std::function<bool(const Asset&)>& chosen);
 
     std::filesystem::path folder_;
     const Registry& types_;

@@ -10,18 +10,25 @@ Value elementAt(const Value& container, std::size_t index)
     return {container.type->element(), container.type->at(container.address, index), nullptr};
 }
 
-void remapValue(const Value& value, const std::function<Entity*(Entity*)>& remap)
+/// Visits each reference in the value, and in what it holds but does not share.
+void forEachReferenceIn(const Value& value, const std::function<void(const Value& reference)>& visit)
 {
     const ValueType& type = *value.type;
     if (type.kind == ValueType::Kind::Reference) {
-        type.setTarget(value.address, remap(type.target(value.address)));
+        visit(value);
     } else if (type.kind == ValueType::Kind::Record) {
         type.described()->forEachField(
-            value.address, [&](const std::string&, Value field) { remapValue(field, remap); });
+            value.address, [&](const std::string&, Value field) { forEachReferenceIn(field, visit); });
     } else if (!type.isShared()) {
         for (std::size_t i = 0; i < type.size(value.address); ++i)
-            remapValue(elementAt(value, i), remap);
+            forEachReferenceIn(elementAt(value, i), visit);
     }
+}
+
+void forEachReferenceOf(const Entity& entity, const std::function<void(const Value& reference)>& visit)
+{
+    entity.typeInfo().forEachField(
+        selfOf(entity), [&](const std::string&, Value field) { forEachReferenceIn(field, visit); });
 }
 
 [[noreturn]] void failUnknownField(const TypeInfo& type, void* self, const Node& entry)
@@ -122,7 +129,14 @@ void copyFields(const Entity& from, Entity& to)
 
 void remapReferences(Entity& entity, const std::function<Entity*(Entity*)>& remap)
 {
-    entity.typeInfo().forEachField(selfOf(entity), [&](const std::string&, Value field) { remapValue(field, remap); });
+    forEachReferenceOf(entity, [&](const Value& reference) {
+        reference.type->setTarget(reference.address, remap(reference.type->target(reference.address)));
+    });
+}
+
+void forEachReference(const Entity& entity, const std::function<void(Entity* target)>& visit)
+{
+    forEachReferenceOf(entity, [&](const Value& reference) { visit(reference.type->target(reference.address)); });
 }
 
 }

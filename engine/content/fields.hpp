@@ -34,4 +34,8 @@ void copyFields(const Entity& from, Entity& to);
 /// Points each reference among an entity's fields at what the function gives for its present target.
 void remapReferences(Entity& entity, const std::function<Entity*(Entity*)>& remap);
 
+/// Visits the present target of each reference among an entity's fields, leaving out elements that a shared_ptr holds
+/// and so may share with others: each reference that it visits is one of the entity's own.
+void forEachReference(const Entity& entity, const std::function<void(Entity* target)>& visit);
+
 }

@@ -60,16 +60,19 @@ bool NavAgent::setDestination(Vec3 target)
         return false;
     destination_ = target;
     const std::optional<NavPoint> goal = mesh->nearest(target);
-    route_->corridor = goal ? mesh->plan(route_->at, *goal) : NavCorridor();
     route_->goal = goal.value_or(NavPoint());
-    path_ = mesh->corners(route_->at.position, route_->corridor);
+    route_->corridor.polygons.clear();
+    if (goal)
+        mesh->plan(route_->at, *goal, route_->corridor);
+    mesh->corners(route_->at.position, route_->corridor, path_);
     return path_.status != NavPath::Status::None;
 }
 
 void NavAgent::clearPath()
 {
-    path_ = {};
-    route_->corridor = {};
+    path_.status = NavPath::Status::None;
+    path_.corners.clear();
+    route_->corridor.polygons.clear();
 }
 
 Vec3 NavAgent::desiredVelocity() const
@@ -93,7 +96,8 @@ void NavAgent::setSimulatedPosition(Vec3 position)
 {
     if (!isLive())
         return;
-    const std::shared_ptr<NavMesh> mesh = mesh_.lock();
+    const std::shared_ptr<NavMesh> mesh =
+        mesh_.expired() && path_.status != NavPath::Status::None ? locate() : mesh_.lock();
     const std::optional<NavPoint> point = mesh ? mesh->nearest(position) : std::nullopt;
     if (!point) {
         // Off the mesh that it knew: it looks for one afresh when next asked.
@@ -111,8 +115,11 @@ bool NavAgent::findPath(Vec3 target, NavPath& path)
     path = {};
     const std::shared_ptr<NavMesh> mesh = locate();
     const std::optional<NavPoint> goal = mesh ? mesh->nearest(target) : std::nullopt;
-    if (goal)
-        path = mesh->corners(route_->at.position, mesh->plan(route_->at, *goal));
+    if (goal) {
+        NavCorridor corridor;
+        mesh->plan(route_->at, *goal, corridor);
+        mesh->corners(route_->at.position, corridor, path);
+    }
     return path.status != NavPath::Status::None;
 }
 
@@ -135,7 +142,7 @@ void NavAgent::advance(float seconds)
 {
     if (MovesObject && object().position() != route_->placed)
         setSimulatedPosition(object().position());
-    const std::shared_ptr<NavMesh> mesh = mesh_.lock();
+    const std::shared_ptr<NavMesh> mesh = path_.status == NavPath::Status::None ? nullptr : locate();
     if (!mesh || path_.status == NavPath::Status::None || seconds <= 0)
         return;
 
@@ -166,14 +173,19 @@ std::shared_ptr<NavMesh> NavAgent::locate()
     std::shared_ptr<NavMesh> mesh = mesh_.lock();
     if (mesh && route_->at.polygon != 0)
         return mesh;
+    // A mesh that went while the agent was on its way was built again, or is gone for good.
+    const bool underway = !mesh && path_.status != NavPath::Status::None;
     if (!mesh) {
         route_->at.polygon = 0;
         clearPath();
     }
     mesh = navigation().meshAt(route_->at.position);
     mesh_ = mesh;
-    if (mesh)
+    if (mesh) {
         route_->at = *mesh->nearest(route_->at.position);
+        if (underway)
+            setDestination(destination_);
+    }
     return mesh;
 }
 
@@ -181,12 +193,12 @@ void NavAgent::follow(const NavMesh& mesh)
 {
     if (path_.status == NavPath::Status::None)
         return;
-    std::vector<std::uint64_t>& polygons = route_->corridor.polygons;
+    std::vector<NavPolygon>& polygons = route_->corridor.polygons;
     if (const auto here = std::ranges::find(polygons, route_->at.polygon); here != polygons.end())
         polygons.erase(polygons.begin(), here);
     else
-        route_->corridor = mesh.plan(route_->at, route_->goal);
-    path_ = mesh.corners(route_->at.position, route_->corridor);
+        mesh.plan(route_->at, route_->goal, route_->corridor);
+    mesh.corners(route_->at.position, route_->corridor, path_);
 }
 
 }

@@ -34,7 +34,8 @@ public:
     Vec3 desiredVelocity() const;
 
     Vec3 simulatedPosition();
-    /// Takes the nearest point of the mesh, and the path then leads on from there.
+    /// Takes the nearest point of the mesh, and the path then leads on from there. Beyond the mesh, it takes the point
+    /// itself and forgets its path.
     void setSimulatedPosition(Vec3 position);
 
     /// As Navigation::findPath from the simulated position; the agent's own path stays as it is.
@@ -46,7 +47,8 @@ private:
     void onEnable() override;
     void onDisable() override;
     void advance(float seconds);
-    /// Its mesh, found from the simulated position when it has none yet; null off every mesh.
+    /// Its mesh, found from the simulated position when it has none yet; null off every mesh. On its way when its mesh
+    /// was built again, it plans afresh to its destination on the new one.
     std::shared_ptr<NavMesh> locate();
     /// Brings the path up to the simulated position, or finds it anew when the position has left it.
     void follow(const NavMesh& mesh);

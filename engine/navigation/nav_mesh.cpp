@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-static_assert(sizeof(dtPolyRef) <= sizeof(std::uint64_t));
+static_assert(std::is_same_v<dtPolyRef, NavPolygon>);
 
 constexpr int SearchNodes = 4096;
 constexpr int LongestCorridor = 1024; ///< polygons
@@ -28,10 +28,14 @@ constexpr float OutlineError = 1.3f; ///< in cells, how far an outline may stray
 constexpr float LongestEdge = 12; ///< metres
 constexpr float HeightSamples = 6; ///< cells between the samples that give the surface its height
 
+constexpr float FinestCell = 0.01f; ///< metres
+constexpr long MostCells = 4096L * 4096; ///< seen from above, in a mesh's bounds
+
 /// Points closer than this count as one when shapes are checked for being closed.
 constexpr float Weld = 1e-4f;
 /// A corner this near the one before it is left out of a path.
 constexpr float SameCorner = 1e-3f;
+constexpr float RoundingNoise = 1e-3f; ///< in cells
 
 template <class T, void (*Free)(T*)>
 struct Freed {
@@ -73,10 +77,23 @@ bool isClosed(std::span<const Vec3> shape)
 /// Positive when the triangles are wound anticlockwise seen from outside, as cross products go.
 float signedVolume(std::span<const Vec3> shape)
 {
+    // Measured from a corner of the shape, which keeps the sums small wherever it lies.
+    const Vec3 origin = shape.empty() ? Vec3() : shape.front();
     float volume = 0;
     for (std::size_t i = 0; i + 2 < shape.size(); i += 3)
-        volume += dot(shape[i], cross(shape[i + 1], shape[i + 2]));
+        volume += dot(shape[i] - origin, cross(shape[i + 1] - origin, shape[i + 2] - origin));
     return volume / 6;
+}
+
+/// A length in cells, rounded down or up as it must be, but not for the rounding noise of the division.
+int cellsBelow(float length, float cell)
+{
+    return static_cast<int>(std::floor(length / cell + RoundingNoise));
+}
+
+int cellsAbove(float length, float cell)
+{
+    return static_cast<int>(std::ceil(length / cell - RoundingNoise));
 }
 
 }
@@ -124,9 +141,9 @@ rcConfig configure(const NavSettings& settings)
     config.cs = settings.cellSize;
     config.ch = settings.cellSize / 2;
     config.walkableSlopeAngle = settings.maxSlope;
-    config.walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / config.ch));
-    config.walkableClimb = static_cast<int>(std::floor(settings.stepHeight / config.ch));
-    config.walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / config.cs));
+    config.walkableHeight = cellsAbove(settings.agentHeight, config.ch);
+    config.walkableClimb = cellsBelow(settings.stepHeight, config.ch);
+    config.walkableRadius = cellsAbove(settings.agentRadius, config.cs);
     config.maxEdgeLen = static_cast<int>(LongestEdge / config.cs);
     config.maxSimplificationError = OutlineError;
     config.minRegionArea = SmallestRegion;
@@ -137,7 +154,7 @@ rcConfig configure(const NavSettings& settings)
     return config;
 }
 
-/// Voxelizes the triangles and traces the outlines of where an agent fits. False when Recast runs out of memory.
+/// Voxelizes the triangles and traces the outlines of where an agent fits. False, and logged, when it cannot.
 bool trace(const NavGeometry& geometry, rcConfig& config, Outlines& outlines)
 {
     rcContext context(false);
@@ -154,20 +171,25 @@ bool trace(const NavGeometry& geometry, rcConfig& config, Outlines& outlines)
     const float* corners = raw(geometry.corners.front());
     rcCalcBounds(corners, 3 * triangles, config.bmin, config.bmax);
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
+    if (long{config.width} * config.height > MostCells) {
+        logError(
+            "The navigation mesh would be {} by {} cells; give it a larger cell size", config.width, config.height);
+        return false;
+    }
 
     const Owned<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
-    if (!solid
-        || !rcCreateHeightfield(
-            &context, *solid, config.width, config.height, config.bmin, config.bmax, config.cs, config.ch)
-        || !rcRasterizeTriangles(&context, corners, areas.data(), triangles, *solid, config.walkableClimb))
-        return false;
-    rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
-    rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid);
-    rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
-
     const Owned<rcCompactHeightfield, rcFreeCompactHeightfield> open(rcAllocCompactHeightfield());
     const Owned<rcContourSet, rcFreeContourSet> contours(rcAllocContourSet());
-    return open && contours && outlines.polygons && outlines.detail
+    const bool voxelized = solid && open
+        && rcCreateHeightfield(
+            &context, *solid, config.width, config.height, config.bmin, config.bmax, config.cs, config.ch)
+        && rcRasterizeTriangles(&context, corners, areas.data(), triangles, *solid, config.walkableClimb);
+    if (voxelized) {
+        rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
+        rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid);
+        rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
+    }
+    const bool traced = voxelized && contours && outlines.polygons && outlines.detail
         && rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *open)
         && rcErodeWalkableArea(&context, config.walkableRadius, *open) && rcBuildDistanceField(&context, *open)
         && rcBuildRegions(&context, *open, 0, config.minRegionArea, config.mergeRegionArea)
@@ -175,6 +197,9 @@ bool trace(const NavGeometry& geometry, rcConfig& config, Outlines& outlines)
         && rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *outlines.polygons)
         && rcBuildPolyMeshDetail(&context, *outlines.polygons, *open, config.detailSampleDist,
             config.detailSampleMaxError, *outlines.detail);
+    if (!traced)
+        logError("The navigation mesh could not be built from {} triangles at a cell size of {}", triangles, config.cs);
+    return traced;
 }
 
 /// Null when Detour refuses the polygons, as it does when there are more than a tile can number.
@@ -235,14 +260,15 @@ std::shared_ptr<NavMesh> NavMesh::build(const NavGeometry& geometry, const NavSe
     std::shared_ptr<NavMesh> built(new NavMesh(settings));
     if (geometry.twoSided.empty())
         return built;
+    if (!(settings.cellSize >= FinestCell)) {
+        logError("A navigation mesh needs a cell size of {} or more, not {}", FinestCell, settings.cellSize);
+        return built;
+    }
 
     rcConfig config = configure(settings);
     Outlines outlines;
-    if (!trace(geometry, config, outlines)) {
-        logError("The navigation mesh could not be built: too little memory for {} triangles at a cell size of {}",
-            geometry.twoSided.size(), settings.cellSize);
+    if (!trace(geometry, config, outlines))
         return built;
-    }
     if (outlines.polygons->npolys == 0)
         return built;
 
@@ -280,46 +306,41 @@ std::optional<NavPoint> NavMesh::nearest(Vec3 point) const
     return found;
 }
 
-NavCorridor NavMesh::plan(NavPoint from, NavPoint to) const
+void NavMesh::plan(NavPoint from, NavPoint to, NavCorridor& corridor) const
 {
-    NavCorridor corridor;
-    if (!detour_->query)
-        return corridor;
-    std::array<dtPolyRef, LongestCorridor> polygons;
+    corridor.polygons.resize(LongestCorridor);
     int count = 0;
-    const dtStatus status =
-        detour_->query->findPath(static_cast<dtPolyRef>(from.polygon), static_cast<dtPolyRef>(to.polygon),
-            raw(from.position), raw(to.position), &detour_->filter, polygons.data(), &count, LongestCorridor);
-    if (dtStatusFailed(status) || count == 0)
-        return corridor;
-
-    corridor.polygons.assign(polygons.begin(), polygons.begin() + count);
+    const dtStatus status = !detour_->query
+        ? DT_FAILURE
+        : detour_->query->findPath(from.polygon, to.polygon, raw(from.position), raw(to.position), &detour_->filter,
+            corridor.polygons.data(), &count, LongestCorridor);
+    corridor.polygons.resize(dtStatusFailed(status) ? 0 : count);
+    if (corridor.empty())
+        return;
     corridor.partial = corridor.polygons.back() != to.polygon;
     corridor.end = to.position;
     if (corridor.partial)
-        detour_->query->closestPointOnPoly(polygons[count - 1], raw(to.position), raw(corridor.end), nullptr);
-    return corridor;
+        detour_->query->closestPointOnPoly(corridor.polygons.back(), raw(to.position), raw(corridor.end), nullptr);
 }
 
-NavPath NavMesh::corners(Vec3 from, const NavCorridor& corridor) const
+void NavMesh::corners(Vec3 from, const NavCorridor& corridor, NavPath& path) const
 {
-    NavPath path;
+    path.status = NavPath::Status::None;
+    path.corners.clear();
     if (corridor.empty() || !detour_->query)
-        return path;
-    std::vector<dtPolyRef> polygons(corridor.polygons.begin(), corridor.polygons.end());
+        return;
     std::array<Vec3, MostCorners> found;
     int count = 0;
-    detour_->query->findStraightPath(raw(from), raw(corridor.end), polygons.data(), static_cast<int>(polygons.size()),
-        raw(found.front()), nullptr, nullptr, &count, MostCorners);
+    detour_->query->findStraightPath(raw(from), raw(corridor.end), corridor.polygons.data(),
+        static_cast<int>(corridor.polygons.size()), raw(found.front()), nullptr, nullptr, &count, MostCorners);
     if (count == 0)
-        return path;
+        return;
     path.status = corridor.partial ? NavPath::Status::Partial : NavPath::Status::Complete;
     path.corners.push_back(found.front());
     for (int i = 1; i < count; ++i) {
         if (distance(found[i], path.corners.back()) > SameCorner)
             path.corners.push_back(found[i]);
     }
-    return path;
 }
 
 NavPoint NavMesh::move(NavPoint from, Vec3 target, NavCorridor& corridor) const
@@ -329,25 +350,24 @@ NavPoint NavMesh::move(NavPoint from, Vec3 target, NavCorridor& corridor) const
     std::array<dtPolyRef, MostVisited> visited;
     int count = 0;
     NavPoint reached;
-    detour_->query->moveAlongSurface(static_cast<dtPolyRef>(from.polygon), raw(from.position), raw(target),
-        &detour_->filter, raw(reached.position), visited.data(), &count, MostVisited);
+    detour_->query->moveAlongSurface(from.polygon, raw(from.position), raw(target), &detour_->filter,
+        raw(reached.position), visited.data(), &count, MostVisited);
     if (count == 0)
         return from;
     reached.polygon = visited[count - 1];
     float height = 0;
-    if (dtStatusSucceed(detour_->query->getPolyHeight(visited[count - 1], raw(reached.position), &height)))
+    if (dtStatusSucceed(detour_->query->getPolyHeight(reached.polygon, raw(reached.position), &height)))
         reached.position.y = height;
 
     // The corridor now begins with the way back from where the move ended to the last polygon of it that was
     // crossed, and goes on from there as before.
-    auto& polygons = corridor.polygons;
+    std::vector<NavPolygon>& polygons = corridor.polygons;
     for (int i = count - 1; i >= 0; --i) {
         const auto joined = std::ranges::find(polygons, visited[i]);
         if (joined == polygons.end())
             continue;
-        std::vector<std::uint64_t> rejoined(visited.rend() - count, visited.rend() - i);
-        rejoined.insert(rejoined.end(), joined + 1, polygons.end());
-        polygons = std::move(rejoined);
+        polygons.erase(polygons.begin(), joined + 1);
+        polygons.insert(polygons.begin(), visited.rend() - count, visited.rend() - i);
         return reached;
     }
     polygons.clear();
@@ -359,10 +379,13 @@ std::optional<NavPath> NavMesh::findPath(Vec3 from, Vec3 to) const
     const std::optional<NavPoint> start = nearest(from), end = nearest(to);
     if (!start || !end)
         return std::nullopt;
-    const NavCorridor corridor = plan(*start, *end);
+    NavCorridor corridor;
+    plan(*start, *end, corridor);
     if (corridor.empty())
         return std::nullopt;
-    return corners(start->position, corridor);
+    NavPath path;
+    corners(start->position, corridor, path);
+    return path;
 }
 
 }

@@ -26,15 +26,18 @@ struct NavGeometry {
     void add(std::span<const Vec3> shape);
 };
 
+/// The number of a polygon of the mesh; 0 for none.
+using NavPolygon = std::uint32_t;
+
 /// A point of the mesh and the polygon that it lies on.
 struct NavPoint {
-    std::uint64_t polygon = 0; ///< 0 for none
+    NavPolygon polygon = 0;
     Vec3 position;
 };
 
 /// The polygons that a path crosses, from its start's onwards, and where it ends.
 struct NavCorridor {
-    std::vector<std::uint64_t> polygons;
+    std::vector<NavPolygon> polygons;
     Vec3 end;
     bool partial = false;
 
@@ -56,10 +59,11 @@ public:
 
     /// The nearest point of the mesh to one on or beside it.
     std::optional<NavPoint> nearest(Vec3 point) const;
+    // These two fill in what they are given, whose room is used again.
     /// Empty when the polygons are not connected at all; partial when the goal cannot be reached.
-    NavCorridor plan(NavPoint from, NavPoint to) const;
+    void plan(NavPoint from, NavPoint to, NavCorridor& corridor) const;
     /// The corners along the corridor, from a point on its first polygon.
-    NavPath corners(Vec3 from, const NavCorridor& corridor) const;
+    void corners(Vec3 from, const NavCorridor& corridor, NavPath& path) const;
     /// Slides over the surface as far as it goes towards the target, keeping the corridor up with where it ends; the
     /// corridor is emptied when the move leaves it altogether.
     NavPoint move(NavPoint from, Vec3 target, NavCorridor& corridor) const;

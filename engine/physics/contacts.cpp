@@ -28,7 +28,7 @@ struct TriggerQuery : btCollisionWorld::ContactResultCallback {
             return false;
         // Its own body's solids are all in the body's compound.
         const Body* body = World::bodyOf(other);
-        return !(body && body == trigger.body && &other == body->rigid.get());
+        return !(body && body == trigger.body && &other == body->rigid.get()) && !World::isOwnLimb(body, trigger.body);
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int firstIndex,
@@ -126,6 +126,12 @@ void World::findContacts()
     for (; old < contactPairs_.size(); ++old)
         reports_.push_back(reportOf(Report::Kind::Exit, contactPairs_[old]));
     std::swap(found_, contactPairs_);
+}
+
+int World::overlapsOf(const Volume& volume) const
+{
+    return static_cast<int>(
+        std::ranges::count_if(triggerPairs_, [&](const Pair& pair) { return pair.a == &volume || pair.b == &volume; }));
 }
 
 void World::drop(const Volume& volume)

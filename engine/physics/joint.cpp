@@ -61,8 +61,9 @@ void World::link(Link& link)
     const Joint& joint = *link.joint;
     const Ref<RigidBody> ownBody = joint.get<RigidBody>();
     Body* own = ownBody ? Body::of(*ownBody) : nullptr;
+    link.connected = link.connected || joint.ConnectedBody;
     Body* other = joint.ConnectedBody ? Body::of(*joint.ConnectedBody) : nullptr;
-    if (!own || (joint.ConnectedBody.get() && !other) || own == other)
+    if (!own || (link.connected && !other) || own == other)
         return;
 
     const btTransform frame = anchorFrame(joint);

@@ -6,6 +6,12 @@
 #include <btBulletCollisionCommon.h>
 
 namespace engine {
+namespace {
+
+/// The simulation's skin around a hull, which lies outside it: thin, so that a hull rests where it is drawn.
+constexpr float HullMargin = 0.005f;
+
+}
 
 void MeshCollider::describe(Type<MeshCollider>& type)
 {
@@ -33,8 +39,9 @@ std::unique_ptr<Shape> MeshCollider::makeShape(Vec3 scale) const
         auto hull = std::make_unique<btConvexHullShape>();
         for (const Vertex& vertex : vertices)
             hull->addPoint(toBullet(vertex.position * scale), false);
-        hull->recalcLocalAabb();
         hull->optimizeConvexHull();
+        hull->setMargin(HullMargin);
+        hull->recalcLocalAabb();
         shape->form = std::move(hull);
         return shape;
     }

@@ -5,16 +5,12 @@
 namespace engine {
 namespace {
 
-/// What a simulated object's user pointer points at.
-enum Owner { VolumeObject, BodyObject };
-
-/// A body shorter than this along its thinnest side is swept, so that it cannot pass through a wall in one step.
-constexpr float SweptShare = 0.5f;
 /// Seconds of rest before a body falls asleep.
 constexpr float RestBeforeSleep = 0.5f;
-
 /// Metres, and the share of a unit axis, below which a pose counts as unchanged.
 constexpr float PoseTolerance = 1e-5f;
+
+}
 
 bool differs(const btTransform& a, const btTransform& b)
 {
@@ -25,8 +21,6 @@ bool differs(const btTransform& a, const btTransform& b)
             return true;
     }
     return false;
-}
-
 }
 
 btVector3 toBullet(Vec3 vector)
@@ -65,26 +59,7 @@ Volume::Volume(Collider& owner, std::uint64_t number)
 
 Volume::~Volume() = default;
 
-Body::Body(RigidBody& rigidBody)
-    : owner(rigidBody)
-    , compound(std::make_unique<btCompoundShape>(false))
-    , nothing(std::make_unique<btEmptyShape>())
-{
-    rigid = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, nothing.get()));
-    rigid->setUserPointer(this);
-    rigid->setUserIndex(BodyObject);
-    rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-}
-
-Body::~Body() = default;
-
-bool Body::walks() const
-{
-    if (owner.isKinematic_ || !owner.object().get<CapsuleCollider>())
-        return false;
-    const Frozen frozen = owner.frozenRotation_;
-    return rootMotion || (frozen.X && frozen.Z);
-}
+namespace {
 
 /// Bodies meet solids, and only where the layers let them; triggers are looked for apart.
 struct PairFilter : btOverlapFilterCallback {
@@ -97,11 +72,13 @@ struct PairFilter : btOverlapFilterCallback {
         const Body* bodyA = World::bodyOf(a);
         const Body* bodyB = World::bodyOf(b);
         if (World::isTrigger(a) || World::isTrigger(b)
-            || !((bodyA && bodyA->isDynamic()) || (bodyB && bodyB->isDynamic())))
+            || !((bodyA && bodyA->isDynamic()) || (bodyB && bodyB->isDynamic())) || World::isOwnLimb(bodyA, bodyB))
             return false;
         return world->layersCollide(World::layerOf(a), World::layerOf(b));
     }
 };
+
+}
 
 struct World::Simulation {
     btDefaultCollisionConfiguration configuration;
@@ -128,6 +105,13 @@ bool World::isTrigger(const btCollisionObject& object)
 {
     return object.getUserIndex() == VolumeObject
         && static_cast<const Volume*>(object.getUserPointer())->collider.isTrigger();
+}
+
+bool World::isOwnLimb(const Body* a, const Body* b)
+{
+    if (!a || !b || a == b)
+        return false;
+    return (a->walks() && b->object().isUnder(a->object())) || (b->walks() && a->object().isUnder(b->object()));
 }
 
 int World::layerOf(const btCollisionObject& object)
@@ -184,11 +168,26 @@ void World::setLayersCollide(int a, int b, bool collide)
         return;
     for (auto [from, to] : {std::pair{a, b}, std::pair{b, a}})
         collisions_[from] = collide ? collisions_[from] | 1u << to : collisions_[from] & ~(1u << to);
-    // Pairs already found are looked at again.
-    for (int i = 0; i < simulation_->world.getNumCollisionObjects(); ++i) {
-        btCollisionObject& object = *simulation_->world.getCollisionObjectArray()[i];
-        if (btBroadphaseProxy* proxy = object.getBroadphaseHandle())
-            simulation_->world.getPairCache()->cleanProxyFromPairs(proxy, &simulation_->dispatcher);
+    // Pairs already found are looked at again. Re-entering reorders the world's list, so take a copy first.
+    const btCollisionObjectArray& objects = simulation_->world.getCollisionObjectArray();
+    std::vector<btCollisionObject*> all(objects.size());
+    for (int i = 0; i < objects.size(); ++i)
+        all[i] = objects[i];
+    for (btCollisionObject* object : all)
+        refilter(*object);
+}
+
+void World::refilter(btCollisionObject& object)
+{
+    btDiscreteDynamicsWorld& world = simulation_->world;
+    if (btRigidBody* rigid = btRigidBody::upcast(&object)) {
+        world.removeRigidBody(rigid);
+        world.addRigidBody(rigid);
+        rigid->activate(true);
+    } else {
+        world.removeCollisionObject(&object);
+        world.addCollisionObject(&object);
+        wakeNear(object);
     }
 }
 
@@ -234,56 +233,6 @@ void World::hierarchyChanged(Collider& collider)
     poseChanged(collider);
 }
 
-void World::add(RigidBody& rigidBody)
-{
-    rigidBody.body_ = std::make_unique<Body>(rigidBody);
-    Body& body = *rigidBody.body_;
-    bodies_.push_back(&body);
-    staleBodies_.push_back(&body);
-    rebuild(body);
-    // Every collider may belong to it now.
-    for (Volume* volume : volumes_)
-        volume->reassign = true;
-    reassign_ = true;
-}
-
-void World::remove(RigidBody& rigidBody)
-{
-    const std::unique_ptr<Body> body = std::move(rigidBody.body_);
-    for (const std::unique_ptr<Link>& link : links_)
-        if (link->own == body.get() || link->other == body.get())
-            unlink(*link);
-    for (Volume* volume : volumes_) {
-        if (volume->body == body.get()) {
-            detach(*volume);
-            volume->body = nullptr;
-            volume->reassign = true;
-            if (!std::exchange(volume->stale, true))
-                staleVolumes_.push_back(volume);
-        }
-    }
-    reassign_ = true;
-    simulation_->world.removeRigidBody(body->rigid.get());
-    std::erase(bodies_, body.get());
-    std::erase(staleBodies_, body.get());
-}
-
-void World::reconfigure(Body& body)
-{
-    rebuild(body);
-}
-
-void World::poseChanged(Body& body)
-{
-    if (writing_ != &body && !std::exchange(body.stale, true))
-        staleBodies_.push_back(&body);
-}
-
-void World::wake(Body& body)
-{
-    body.rigid->activate(true);
-}
-
 void World::sync()
 {
     if (std::exchange(reassign_, false)) {
@@ -311,12 +260,15 @@ void World::assign(Volume& volume)
     if (body == volume.body && (inBody ? volume.part >= 0 : volume.alone != nullptr)) {
         // Its layer may have changed, which changes whom it meets.
         btCollisionObject& object = inBody ? static_cast<btCollisionObject&>(*body->rigid) : *volume.alone;
-        if (btBroadphaseProxy* proxy = object.getBroadphaseHandle())
-            simulation_->world.getPairCache()->cleanProxyFromPairs(proxy, &simulation_->dispatcher);
+        const int layer = layerOf(object);
+        if (std::exchange(volume.layer, layer) != layer && object.getBroadphaseHandle())
+            refilter(object);
         return;
     }
     detach(volume);
     volume.body = body;
+    // A mesh's form depends on whether a body moves it.
+    volume.reform = true;
     if (!std::exchange(volume.stale, true))
         staleVolumes_.push_back(&volume);
 }
@@ -357,7 +309,7 @@ void World::place(Volume& volume)
 
     if (inBody) {
         Body& body = *volume.body;
-        const btTransform local = body.rigid->getWorldTransform().inverse() * pose;
+        const btTransform local = toBullet(body.object().position(), body.object().rotation()).inverse() * pose;
         if (volume.part < 0) {
             volume.part = static_cast<int>(body.parts.size());
             body.parts.push_back(&volume);
@@ -372,6 +324,7 @@ void World::place(Volume& volume)
             wake(body);
         }
         volume.placed = true;
+        volume.layer = body.object().layer();
         return;
     }
 
@@ -381,6 +334,7 @@ void World::place(Volume& volume)
         volume.alone->setUserIndex(VolumeObject);
         volume.alone->setCollisionShape(volume.shape->form.get());
         volume.alone->setWorldTransform(pose);
+        volume.alone->setFriction(Friction);
         int flags = btCollisionObject::CF_STATIC_OBJECT;
         if (volume.collider.isTrigger())
             flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -396,97 +350,7 @@ void World::place(Volume& volume)
     }
     wakeNear(*volume.alone);
     volume.placed = true;
-}
-
-void World::rebuild(Body& body)
-{
-    btDiscreteDynamicsWorld& world = simulation_->world;
-    btRigidBody& rigid = *body.rigid;
-    const RigidBody& owner = body.owner;
-    if (rigid.isInWorld())
-        world.removeRigidBody(&rigid);
-
-    const btTransform bodyPose = rigid.getWorldTransform();
-    body.compound = std::make_unique<btCompoundShape>(false);
-    for (std::size_t i = 0; i < body.parts.size(); ++i) {
-        Volume& part = *body.parts[i];
-        part.part = static_cast<int>(i);
-        Object& object = part.object();
-        const Quat rotation = object.rotation();
-        const btTransform pose = toBullet(object.position() + rotation * part.shape->center, rotation);
-        body.compound->addChildShape(bodyPose.inverse() * pose, part.shape->form.get());
-    }
-    // A lone collider centred on its body stands for itself, and so can be swept when it is fast.
-    const bool alone =
-        body.parts.size() == 1 && !differs(body.compound->getChildTransform(0), btTransform::getIdentity());
-    rigid.setCollisionShape(body.parts.empty() ? body.nothing.get()
-            : alone                            ? body.parts[0]->shape->form.get()
-                                               : body.compound.get());
-
-    const bool simulated = body.isDynamic() && !body.walks();
-    if (simulated) {
-        btVector3 inertia(0, 0, 0);
-        if (!body.parts.empty())
-            body.compound->calculateLocalInertia(owner.mass_, inertia);
-        rigid.setMassProps(owner.mass_, inertia);
-        rigid.setCollisionFlags(rigid.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
-        rigid.forceActivationState(ACTIVE_TAG);
-        const Frozen moves = owner.frozenPosition_, turns = owner.frozenRotation_;
-        rigid.setLinearFactor(btVector3(moves.X ? 0 : 1, moves.Y ? 0 : 1, moves.Z ? 0 : 1));
-        rigid.setAngularFactor(btVector3(turns.X ? 0 : 1, turns.Y ? 0 : 1, turns.Z ? 0 : 1));
-        rigid.setLinearVelocity(toBullet(owner.velocity_));
-    } else {
-        rigid.setMassProps(0, btVector3(0, 0, 0));
-        rigid.setCollisionFlags(rigid.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-        rigid.forceActivationState(DISABLE_DEACTIVATION);
-        rigid.setLinearVelocity(btVector3(0, 0, 0));
-        rigid.setAngularVelocity(btVector3(0, 0, 0));
-    }
-    rigid.updateInertiaTensor();
-    rigid.setDamping(0, 0);
-    rigid.setSleepingThresholds(0.1f, 0.1f);
-
-    if (!body.parts.empty()) {
-        btVector3 low, high;
-        body.compound->getAabb(btTransform::getIdentity(), low, high);
-        const btVector3 size = high - low;
-        const float thinnest = std::min({size.x(), size.y(), size.z()});
-        rigid.setCcdMotionThreshold(thinnest * SweptShare);
-        rigid.setCcdSweptSphereRadius(thinnest * SweptShare * 0.8f);
-    }
-
-    world.addRigidBody(&rigid);
-    rigid.setGravity(simulated && owner.usesGravity_ ? toBullet(Gravity) : btVector3(0, 0, 0));
-}
-
-void World::teleport(Body& body)
-{
-    body.stale = false;
-    Object& object = body.object();
-    const btTransform pose = toBullet(object.position(), object.rotation());
-    btRigidBody& rigid = *body.rigid;
-    if (!differs(rigid.getWorldTransform(), pose))
-        return;
-    rigid.setWorldTransform(pose);
-    rigid.setInterpolationWorldTransform(pose);
-    simulation_->world.updateSingleAabb(&rigid);
-    // Its parts keep their places on it; only triggers and the compound need telling.
-    for (Volume* volume : volumes_) {
-        if (volume->body == &body && !std::exchange(volume->stale, true))
-            staleVolumes_.push_back(volume);
-    }
-    wake(body);
-}
-
-void World::writeBack(Body& body)
-{
-    const btTransform& pose = body.rigid->getWorldTransform();
-    Object& object = body.object();
-    writing_ = &body;
-    object.setPose(fromBullet(pose.getOrigin()), fromBullet(pose.getRotation()));
-    writing_ = nullptr;
-    // Reading the pose asks to be told of the next change.
-    (void)object.position();
+    volume.layer = volume.object().layer();
 }
 
 void World::wakeNear(btCollisionObject& object)
@@ -523,23 +387,37 @@ void World::step()
             rigid.applyCentralForce(toBullet(body.acceleration * owner.mass_));
         }
         if (rigid.isActive() && (owner.Drag > 0 || owner.AngularDrag > 0)) {
-            // Drag takes its share after the step's own pull, as if it came last.
-            const Vec3 pull = ((owner.usesGravity_ ? Gravity : Vec3()) + body.acceleration)
-                * fromBullet(rigid.getLinearFactor()) * dt;
-            const float kept = std::max(0.0f, 1 - owner.Drag * dt);
-            rigid.setLinearVelocity(toBullet((fromBullet(rigid.getLinearVelocity()) + pull) * kept - pull));
+            // Drag takes its share of the speed that the body brings into the step; gravity then pulls for the
+            // whole step, so that even a great drag lets a body sink rather than hang in the air.
+            rigid.setLinearVelocity(rigid.getLinearVelocity() * std::max(0.0f, 1 - owner.Drag * dt));
             rigid.setAngularVelocity(rigid.getAngularVelocity() * std::max(0.0f, 1 - owner.AngularDrag * dt));
         }
         body.acceleration = {};
+        if (rigid.getCollisionShape() == body.compound.get())
+            sweepAhead(body);
     }
 
     simulation_->world.stepSimulation(dt, 0, dt);
 
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        Body& body = *bodies_[i];
-        if (body.isDynamic() && !body.walks() && body.rigid->isActive()) {
-            writeBack(body);
-            body.velocity() = fromBullet(body.rigid->getLinearVelocity());
+    // Parents first, since a body under another one moves with it: a limb of a rag-doll under its chest.
+    // Level by level rather than sorted, which would allocate in every step.
+    moved_.clear();
+    int deepest = -1;
+    for (Body* body : bodies_) {
+        if (body->isDynamic() && !body->walks() && body->rigid->isActive()) {
+            int depth = 0;
+            for (const Object* above = &body->object(); above->parent(); above = above->parent().get())
+                ++depth;
+            moved_.emplace_back(depth, body);
+            deepest = std::max(deepest, depth);
+        }
+    }
+    for (int level = 0; level <= deepest; ++level) {
+        for (const auto& [depth, body] : moved_) {
+            if (depth != level)
+                continue;
+            writeBack(*body);
+            body->velocity() = fromBullet(body->rigid->getLinearVelocity());
         }
     }
     sync();

@@ -24,6 +24,13 @@ btQuaternion toBullet(Quat rotation);
 btTransform toBullet(Vec3 position, Quat rotation);
 Vec3 fromBullet(const btVector3& vector);
 Quat fromBullet(const btQuaternion& rotation);
+/// Whether two poses differ by more than rounding.
+bool differs(const btTransform& a, const btTransform& b);
+
+/// What a simulated object's user pointer points at.
+enum SimulatedOwner { VolumeObject, BodyObject };
+/// How much surfaces grip each other; two of them together grip by the product.
+constexpr float Friction = 0.8f;
 
 /// A collider's form in the simulation, made for one scale.
 struct Shape {
@@ -49,6 +56,7 @@ struct Volume {
     bool placed = false; ///< it has been put in place once
     bool moved = false; ///< it has been moved since
     bool reassign = true; ///< its body may have changed
+    int layer = -1; ///< by which the simulation paired it
 
     Volume(Collider& owner, std::uint64_t number);
     ~Volume();
@@ -62,6 +70,10 @@ struct Body {
     std::unique_ptr<btCollisionShape> nothing; ///< the form while it has no solid parts
     std::unique_ptr<btRigidBody> rigid;
     std::vector<Volume*> parts; ///< in the compound's order
+    // Where the simulated body stands on its object: at the centre of its lone solid, so that the body turns about it
+    // and can be swept, or else at the object's origin.
+    Vec3 shift;
+    Quat shiftTurn;
     Vec3 acceleration; ///< for the next physics step
     bool stale = true; ///< its object was moved by code
     bool grounded = false; ///< a walker stands on something
@@ -83,6 +95,7 @@ struct Link {
     Ref<Joint> joint;
     Body* own = nullptr;
     Body* other = nullptr;
+    bool connected = false; ///< it has had a connected body, and does not fall back on the world when that goes
     std::unique_ptr<btTypedConstraint> constraint;
 
     Link();
@@ -114,6 +127,8 @@ public:
     void sync();
     void step();
 
+    int overlapsOf(const Volume& volume) const;
+
     std::optional<Hit> castRay(Vec3 origin, Vec3 direction, float distance, LayerMask layers, Triggers triggers);
     std::optional<Hit> castSphere(
         Vec3 origin, float radius, Vec3 direction, float distance, LayerMask layers, Triggers triggers);
@@ -128,6 +143,9 @@ public:
     static Volume* volumeOf(const btCollisionObject& object, int part);
     static Body* bodyOf(const btCollisionObject& object);
     static bool isTrigger(const btCollisionObject& object);
+    /// Whether one is a walker and the other a body under it, a limb of a rag-doll that waits on its bones: the two
+    /// neither collide nor set off each other's triggers.
+    static bool isOwnLimb(const Body* a, const Body* b);
     /// A body's object's, or else the collider's.
     static int layerOf(const btCollisionObject& object);
 
@@ -168,13 +186,21 @@ private:
     void place(Volume& volume);
     void detach(Volume& volume);
     void rebuild(Body& body);
+    /// The pose of the simulated body where its object now stands.
+    static btTransform simulatedPose(const Body& body, Vec3 position, Quat rotation);
     void teleport(Body& body);
+    /// Takes an object out of the simulation and puts it back, so that whom it meets is decided again.
+    void refilter(btCollisionObject& object);
+    void sweepAhead(Body& body);
     void writeBack(Body& body);
     void drop(const Volume& volume);
     void wakeNear(btCollisionObject& object);
     void link(Link& link);
     void unlink(Link& link);
     void stepWalker(Body& body);
+    void placeWalker(Body& body, Vec3 position);
+    /// How far a walker must move to leave what overlaps it.
+    Vec3 pushOut(Body& body);
 
     struct Sweep {
         float fraction = 1;
@@ -205,6 +231,7 @@ private:
     std::vector<Pair> found_;
     std::vector<Report> reports_;
     std::vector<Volume*> enclosing_; ///< what a cast starts inside
+    std::vector<std::pair<int, Body*>> moved_; ///< by their depth in the hierarchy
     std::array<std::uint32_t, LayerCount> collisions_;
 };
 

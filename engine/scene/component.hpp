@@ -96,6 +96,7 @@ private:
     bool started_ = false;
     bool doomed_ = false;
     bool disposed_ = false;
+    bool hasRunRoutines_ = false; ///< so that stopping the routines of one that never ran any costs nothing
 };
 
 template <class T>

@@ -44,6 +44,8 @@ protected:
     Entity();
 
     bool isReferenced() const { return anchor_->references > 0; }
+    /// How many Refs point at it.
+    std::uint32_t referenceCount() const { return anchor_->references; }
 
 private:
     template <class T>

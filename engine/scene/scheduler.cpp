@@ -87,6 +87,7 @@ void Scheduler::runOverlay()
 
 RoutineHandle Scheduler::start(Component& owner, Routine routine)
 {
+    owner.hasRunRoutines_ = true;
     const auto state = std::make_shared<RoutineState>();
     state->owner = owner;
     state->innermost = routine.frame_;
@@ -120,6 +121,8 @@ void Scheduler::stop(RoutineState& routine)
 
 void Scheduler::stopRoutines(const Component& owner)
 {
+    if (!owner.hasRunRoutines_)
+        return;
     for (std::size_t i = 0; i < routines_.size(); ++i) {
         if (routines_[i]->owner.get() == &owner)
             stop(*routines_[i]);

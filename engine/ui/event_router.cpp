@@ -94,8 +94,8 @@ void EventRouter::readPointers()
     const std::span<const Pointer> pointers = input().pointers();
     for (Track& track : tracks_) {
         if (track.id && std::ranges::find(pointers, *track.id, &Pointer::id) == pointers.end()) {
-            letGo(track, {track.position});
-            hover(track, nullptr, {track.position});
+            letGo(track, {track.position, {}, *track.id});
+            hover(track, nullptr, {track.position, {}, *track.id});
             track.id.reset();
         }
     }
@@ -112,7 +112,8 @@ void EventRouter::readPointer(const Pointer& pointer)
     Track& track = place == tracks_.end() ? tracks_.emplace_back() : *place;
     track.id = pointer.id;
 
-    const PointerEvent event{pointer.position, isNew || pointer.pressed ? Vec2() : pointer.position - track.position};
+    const PointerEvent event{
+        pointer.position, isNew || pointer.pressed ? Vec2() : pointer.position - track.position, pointer.id};
     const bool moved = event.delta != Vec2();
     track.position = pointer.position;
     Screens& screens = service<Screens>();

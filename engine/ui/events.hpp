@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/input.hpp"
 #include "engine/scene/component.hpp"
 
 namespace engine::ui {
@@ -8,6 +9,7 @@ namespace engine::ui {
 struct PointerEvent {
     Vec2 position;
     Vec2 delta;
+    int pointer = Pointer::MouseId; ///< the mouse, or the finger that keeps this id from landing to lifting
 };
 
 /// A component derives from this as well to hear the interface's events on its object, while it is live. Entering

@@ -37,8 +37,32 @@ void TouchStick::describe(Type<TouchStick>& type)
     type.readable("Axes", &TouchStick::axes_);
 }
 
+void TouchStick::onDisable()
+{
+    finger_.reset();
+    tilt({});
+}
+
+void TouchStick::onPointerDown(const PointerEvent& pointer)
+{
+    if (!finger_) {
+        finger_ = pointer.pointer;
+        onDrag(pointer);
+    }
+}
+
+void TouchStick::onPointerUp(const PointerEvent& pointer)
+{
+    if (finger_ == pointer.pointer) {
+        finger_.reset();
+        tilt({});
+    }
+}
+
 void TouchStick::onDrag(const PointerEvent& pointer)
 {
+    if (finger_ != pointer.pointer)
+        return;
     const Box box = localBox(object());
     if (box.isEmpty())
         return;

@@ -20,15 +20,16 @@ private:
     int fingers_ = 0;
 };
 
-/// Two axes, at their ends when the finger is at the rim of its rectangle.
+/// Two axes, at their ends when the finger is at the rim of its rectangle. It follows the first finger that lands on
+/// it until that one lifts.
 class TouchStick : public Component, public Listener {
 public:
     static void describe(Type<TouchStick>& type);
 
 private:
-    void onDisable() override { onPointerUp({}); }
-    void onPointerDown(const PointerEvent& pointer) override { onDrag(pointer); }
-    void onPointerUp(const PointerEvent&) override { tilt({}); }
+    void onDisable() override;
+    void onPointerDown(const PointerEvent& pointer) override;
+    void onPointerUp(const PointerEvent& pointer) override;
     bool takesDrag() const override { return true; }
     void onDrag(const PointerEvent& pointer) override;
     void tilt(Vec2 axes);
@@ -38,6 +39,7 @@ private:
     float deadZone_ = 0.15f;
     Ref<Rect> knob_;
     Vec2 axes_;
+    std::optional<int> finger_; ///< the pointer that holds it
 };
 
 /// Feeds the distance that a finger is dragged across it to two axes.

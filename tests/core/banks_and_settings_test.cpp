@@ -6,7 +6,7 @@
 #include "engine/render/post_processing.hpp"
 #include "engine/storage/files.hpp"
 #include "scenes/starter/scene_starter.hpp"
-#include "tests/core/core_test.hpp"
+#include "tests/support/game/core_test.hpp"
 
 using namespace Tarsel;
 using namespace Tarsel::System;
@@ -56,6 +56,22 @@ TEST_F(Banks, LeavingAScenesBanksKeepsThoseOfTheMenuAndThePlayer)
     for (const SoundBankItem& item : loader->Group)
         EXPECT_FALSE(item.Loaded) << engine::enumName(item.Bank);
     EXPECT_EQ(loader->Group.size(), 38u);
+}
+
+class DeveloperStart : public test::CoreTest {};
+
+TEST_F(DeveloperStart, PlaysTheLoadedSceneWithItsBanksAndNoMenu)
+{
+    write("start.yaml",
+        "objects: {Game: {Tarsel_SystemManager: {DEV_MODE: true}, Tarsel_SystemStates: "
+        "{CurrentScene: E_Backyard}, Tarsel_SonqBankLoader: {}, Tarsel_SceneLoader: {}}}");
+    bootFirstScene();
+    play(0.2f);
+    EXPECT_THAT(heard(),
+        ElementsAre(
+            "soundbank_UI on -", "soundbank_player on -", "soundbank_universal on -", "soundbank_backyard on -"));
+    EXPECT_EQ(states().CurrentState, GameState::Playing);
+    EXPECT_EQ(running().scenes().currentName(), "00_START");
 }
 
 class Settings : public test::CoreTest {
@@ -126,6 +142,7 @@ TEST_F(Settings, NumbersThatAreNoneOrOutOfRangeChangeNothing)
     settings->QualitySetting = 1;
     apply();
     EXPECT_EQ(exposure(), 0.5f);
+    EXPECT_EQ(find<engine::PostProcessing>("Camera")->brightness, 1.25f);
     settings->Brightness = std::numeric_limits<float>::quiet_NaN();
     settings->QualitySetting = std::numeric_limits<float>::infinity();
     settings->SFXVolume = -std::numeric_limits<float>::infinity();
@@ -143,6 +160,9 @@ TEST_F(Settings, NumbersThatAreNoneOrOutOfRangeChangeNothing)
 
 TEST_F(Settings, ApplyingSavesTheRecordAndAChangedLanguageIsReadAgain)
 {
+    manager().LanguageDefinition.Language = "as it was";
+    apply();
+    EXPECT_EQ(manager().LanguageDefinition.Language, "as it was") << "the same language is not read again";
     settings->SubtitleLanguage = Language::BR;
     apply();
     EXPECT_EQ(manager().LanguageDefinition.Language, "BR");

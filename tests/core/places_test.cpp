@@ -6,7 +6,7 @@
 #include "engine/storage/files.hpp"
 #include "interface/prompt/yes_or_no_prompt.hpp"
 #include "interface/save_slots/save_slots.hpp"
-#include "tests/core/core_test.hpp"
+#include "tests/support/game/core_test.hpp"
 
 using namespace Tarsel;
 using namespace Tarsel::System;
@@ -36,6 +36,8 @@ objects:
         profiles().ClearProfile();
         states().CurrentState = GameState::Playing;
         states().CurrentScene = Scenes::D_House;
+        // Back from outside, so that the player of a new game does not start in bed.
+        states().LastScene = Scenes::E_Backyard;
         player = add("Player: {tag: Player, position: [0, 0, -3], RigidBody: {IsKinematic: true}, "
                      "CapsuleCollider: {}, Tarsel_PlayerControl: {}}");
         frames();

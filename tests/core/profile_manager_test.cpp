@@ -1,4 +1,4 @@
-#include "tests/core/core_test.hpp"
+#include "tests/support/game/core_test.hpp"
 
 using namespace Tarsel::System;
 using Tarsel::ObjectId;

@@ -77,15 +77,21 @@ TEST(SaveFormat, SamplesFromAnotherWriterReadFieldForField)
     EXPECT_EQ(Listing::of(profiles), fixture("profile.txt"));
 }
 
-/// The classes that a stream names, each with its library.
+/// The classes that a stream names, each with its library and its members' declared types.
 std::set<std::string> classesIn(std::string_view bytes)
 {
+    namespace nrbf = engine::nrbf;
     std::set<std::string> names;
-    const engine::nrbf::Graph graph =
-        engine::nrbf::read(bytes, [](auto, auto) { return engine::nrbf::Primitive::None; });
+    const nrbf::Graph graph = nrbf::read(bytes, [](auto, auto) { return nrbf::Primitive::None; });
     for (const auto& [id, object] : graph.objects) {
-        if (object.type)
-            names.insert(object.type->name + " in " + (object.type->library.empty() ? "-" : object.type->library));
+        if (!object.type)
+            continue;
+        std::string description = object.type->name + " in " + object.type->library + ":";
+        for (const nrbf::Class::Member& member : object.type->members) {
+            description += fmt::format(" {} {} {} {} {};", member.name, static_cast<int>(member.type.kind),
+                static_cast<int>(member.type.primitive), member.type.className, member.type.library);
+        }
+        names.insert(description);
     }
     return names;
 }
@@ -203,12 +209,18 @@ TEST(SaveFormat, StoredValuesOutsideTheirRangeAreMadeSafe)
     profiles.Data.resize(2);
     profiles.Data[0] = std::make_shared<Tarsel_Profile>();
     profiles.Data[0]->Language = static_cast<Language>(12);
+    profiles.Data[0]->LastScene = static_cast<Scenes>(40);
+    profiles.Data[0]->LastLocation = static_cast<Location>(-3);
+    profiles.Data[0]->SolvedPuzzles = {static_cast<Tarsel::PuzzleId>(500)};
     profiles.Data[0]->CollectedPages = {1, 2, 3};
     std::string bytes = encode(profiles);
 
     const ProfileData read = decodeProfiles(bytes);
     ASSERT_EQ(read.Data.size(), 5u);
     EXPECT_EQ(read.Data[0]->Language, Language::EN);
+    EXPECT_EQ(read.Data[0]->LastScene, Scenes::D_House);
+    EXPECT_EQ(read.Data[0]->LastLocation, Location::None);
+    EXPECT_EQ(static_cast<int>(read.Data[0]->SolvedPuzzles[0]), 500);
     for (int slot = 1; slot < 5; ++slot) {
         ASSERT_TRUE(read.Data[slot]);
         EXPECT_EQ(*read.Data[slot], Tarsel_Profile());

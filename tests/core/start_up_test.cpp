@@ -2,7 +2,7 @@
 #include "engine/input/input.hpp"
 #include "engine/render/display.hpp"
 #include "engine/storage/files.hpp"
-#include "tests/core/core_test.hpp"
+#include "tests/support/game/core_test.hpp"
 
 using namespace Tarsel::System;
 using Tarsel::InputState;
@@ -80,6 +80,22 @@ TEST_F(StartUp, AnUnreadableProfileIsSetAsideWholeAndFreshSlotsAreMade)
     }
 }
 
+TEST_F(StartUp, AnUnreadableSettingsFileIsReplacedByAFreshOne)
+{
+    putInData("tarsel_wendry.settings", test::fixture("tarsel_wendry.profile"));
+    startGame();
+    EXPECT_THAT(takeErrors(), ElementsAre(testing::StartsWith("ERROR :: Faild to load profile cfg: ")));
+    EXPECT_EQ(settingsOnDisk(), *profiles().CurrentProfileCfg);
+
+    // A file that was read keeps its volumes for the menu to apply.
+    Tarsel_ProfileCfg quiet = settingsOnDisk();
+    quiet.DialogueVolume = 10;
+    putInData("tarsel_wendry.settings", encode(quiet));
+    startGame();
+    EXPECT_EQ(engine::audio().parameter("dx_volume"), 100);
+    EXPECT_EQ(profiles().CurrentProfileCfg->DialogueVolume, 10);
+}
+
 TEST_F(StartUp, OurOwnFileComesFirstAndAStrayOneIsNeverOverwritten)
 {
     const std::string sample = test::fixture("tarsel_wendry.profile");
@@ -99,6 +115,22 @@ TEST_F(StartUp, OurOwnFileComesFirstAndAStrayOneIsNeverOverwritten)
     ASSERT_TRUE(manager().SaveProfile(4));
     EXPECT_EQ(profileOnDisk("b_good.profile").Data[4]->TotalSaves, 1);
     EXPECT_FALSE(std::filesystem::exists(dataFile("tarsel_wendry.profile")));
+}
+
+TEST_F(StartUp, ReadingTheProfileAgainGoesBackToTheMenuUnlessAFreshFileWasMadeUnderAMenuOfPlay)
+{
+    startGame();
+    const auto menuAsked = [&] {
+        manager().ReadProfileData();
+        return states().CurrentScene == Scenes::A_Menu;
+    };
+    states().CurrentScene = Scenes::D_House;
+    states().CurrentState = GameState::PauseMenu;
+    EXPECT_TRUE(menuAsked()) << "the file is there";
+    states().CurrentScene = Scenes::D_House;
+    std::filesystem::remove(dataFile("tarsel_wendry.profile"));
+    EXPECT_FALSE(menuAsked());
+    EXPECT_TRUE(std::filesystem::exists(dataFile("tarsel_wendry.profile")));
 }
 
 TEST_F(StartUp, SavingASlotRewritesItAloneAndStampsTheLiveProfile)

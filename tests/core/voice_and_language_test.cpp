@@ -2,7 +2,7 @@
 #include "engine/app/temporary_folder.hpp"
 #include "engine/ui/text.hpp"
 #include "interface/hints/helper_message.hpp"
-#include "tests/core/core_test.hpp"
+#include "tests/support/game/core_test.hpp"
 
 #include <fstream>
 
@@ -173,7 +173,10 @@ TEST_F(Languages, WhatARecordLeavesOutKeepsItsBuiltInTextAndItsOrderIsFree)
 TEST_F(Languages, AFileBesideTheGameComesBeforeTheResourceUnlessItIsBroken)
 {
     const engine::TemporaryFolder beside;
-    const std::filesystem::path was = std::filesystem::current_path();
+    struct WorkIn {
+        std::filesystem::path was = std::filesystem::current_path();
+        ~WorkIn() { std::filesystem::current_path(was); }
+    } const workIn;
     std::filesystem::current_path(beside.path());
     std::filesystem::create_directories("Lang");
     std::ofstream("Lang/FR.xml")
@@ -183,7 +186,6 @@ TEST_F(Languages, AFileBesideTheGameComesBeforeTheResourceUnlessItIsBroken)
     std::ofstream("Lang/FR.xml") << "<Tarsel_LanguageDefinition><Language>";
     manager().SetTextLanguage(Language::FR);
     EXPECT_EQ(record().Language, "FR built in");
-    std::filesystem::current_path(was);
 }
 
 TEST_F(Languages, FieldsAreFoundByNameAndTheVoiceStaysEnglish)

@@ -1,3 +1,5 @@
+#include "app/components.hpp"
+#include "core/profile/profile_manager.hpp"
 #include "engine/input/input.hpp"
 #include "engine/math/random.hpp"
 #include "tools/drive/program.hpp"
@@ -87,6 +89,37 @@ TEST_F(DriveTest, SameScriptAndSeedGiveTheSameStateHash)
     EXPECT_NE(hashAfter("monkey 2\nhold Walk 0.5\nrestart\nmonkey 1.5\n"), first);
 }
 
+TEST_F(DriveTest, ShippedWorkshopsPlayTheSameUnderTheSameSeed)
+{
+    options.contentFolder = TARSEL_SOURCE_DIR "/content";
+    types = Tarsel::registeredTypes();
+    for (const char* scene : {"workshop_physics", "workshop_locomotion"}) {
+        options.scene = scene;
+        options.seed = 11;
+        EXPECT_EQ(hashAfter("monkey 2"), hashAfter("monkey 2")) << scene;
+    }
+}
+
+TEST_F(DriveTest, StateHashCoversEveryPoseAndTheLiveProfile)
+{
+    using Tarsel::System::Tarsel_ProfileManager;
+    write("yard.yaml",
+        "objects: {Rock: {children: {Pebble: {active: false}}}, _ProfileManager: {Tarsel_ProfileManager: {}}}");
+    drive::Session session(options, Tarsel::registeredTypes());
+    session.boot();
+    const Ref<Tarsel_ProfileManager> manager = findComponent<Tarsel_ProfileManager>();
+    ASSERT_TRUE(manager);
+    const std::uint64_t withoutProfile = drive::stateHash();
+    manager->CurrentProfile = std::make_shared<Tarsel::System::Tarsel_Profile>();
+    const std::uint64_t fresh = drive::stateHash();
+    manager->CurrentProfile->TotalSaves = 3;
+    const std::uint64_t saved = drive::stateHash();
+    findObject("Rock/Pebble", Inactive::Include)->setLocalPosition({0, 0.001f, 0});
+    const std::uint64_t moved = drive::stateHash();
+    EXPECT_EQ(std::set<std::uint64_t>({withoutProfile, fresh, saved, moved}).size(), 4u);
+    session.finish();
+}
+
 TEST_F(DriveTest, ExitsZeroOnlyWhenEveryLineHeldAndNamesTheLineThatDidNot)
 {
     write("other.play", "wait 0.1\n# a comment\n\nexpect Rock.position.x 1");
@@ -104,6 +137,8 @@ TEST_F(DriveTest, ExitsZeroOnlyWhenEveryLineHeldAndNamesTheLineThatDidNot)
         {"dance", 1, {"script.play:1: dance", "unknown command \"dance\""}},
         {"press Jump", 1, {"unknown action \"Jump\"; expected one of Turn, Walk"}},
         {"wait", 1, {"expected: wait SECONDS"}},
+        {"axis Walk 0.5 1\nuntil Walker.position.z > 2 1", 0, {}},
+        {"axis Walk 3 1", 1, {"expected a value from -1 to 1, found 3"}},
         {"expect Rock.weight 1", 1, {"Object has no member \"weight\""}},
         {"key T", 1, {"an error was logged: the wanderer tripped"}},
         {"error tripped\nkey T", 0, {}},

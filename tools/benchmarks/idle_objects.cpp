@@ -99,10 +99,20 @@ int main()
     }
     const Figures after = measure(game);
 
+    // A scene change takes them all at once.
+    scenes().search(Inactive::Include, [](Object& object) {
+        if (object.name().starts_with("Wall"))
+            object.destroy();
+        return false;
+    });
+    tools::FrameMeter teardown;
+    teardown.runFrame(game, 1.0 / 60);
+
     const double growth = after.milliseconds / before.milliseconds - 1;
     fmt::print("frame_ms_p50 with {} busy objects: {:.4f}\n", BusyObjects, before.milliseconds);
     fmt::print("frame_ms_p50 with {} idle objects more: {:.4f}\n", IdleObjects, after.milliseconds);
     fmt::print("growth: {:.1f} % (at most {:.0f} %)\n", growth * 100, MostGrowth * 100);
+    fmt::print("frame_ms destroying the idle objects: {:.3f}\n", teardown.milliseconds(1));
     fmt::print("allocations_per_frame p50 {} and most {}, then p50 {} and most {}\n", before.allocationsMedian,
         before.allocationsMost, after.allocationsMedian, after.allocationsMost);
     const bool steady = before.allocationsMost == 0 && after.allocationsMost == 0;

@@ -44,7 +44,10 @@ void hold(Session& session, const Line& line)
 
 void axis(Session& session, const Line& line)
 {
-    holdAt(session, line[0], line.number(1), line.number(2));
+    const double value = line.number(1);
+    if (std::abs(value) > 1)
+        throw Failure(fmt::format("expected a value from -1 to 1, found {}", line[1]));
+    holdAt(session, line[0], value, line.number(2));
 }
 
 void key(Session& session, const Line& line)

@@ -134,6 +134,12 @@ TEST_F(AnimatorTest, ParametersOfEveryKindAreReadable)
     }
     EXPECT_NEAR(animator->getFloat("Turn"), 1, 0.01f);
     EXPECT_LE(most, 1);
+    // Set at once in mid-swing, it starts again from rest.
+    for (int step = 0; step < 3; ++step)
+        animator->setFloat("Turn", -1, 0.1f, 0.02f);
+    animator->setFloat("Turn", 0);
+    animator->setFloat("Turn", 0, 0.1f, 0.02f);
+    EXPECT_FLOAT_EQ(animator->getFloat("Turn"), 0);
 
     animator->setFloat("Nothing", 1);
     animator->setBool("Nothing", true);
@@ -217,6 +223,39 @@ TEST_F(AnimatorTest, BehavioursHearStatesAndMachinesEnteredAndLeft)
             "exit Base.Actions.Deep.Wait"));
 }
 
+TEST_F(AnimatorTest, ATransitionThatBreaksInLetsTheStateFadingInTakeOver)
+{
+    const Ref<Animator> animator = animated();
+    frames();
+    animator->setInt("Mode", 1);
+    animator->setTrigger("Go");
+    play(0.1f);
+    told.clear();
+    animator->setInt("Mode", 2);
+    animator->setTrigger("Go");
+    frames();
+    EXPECT_THAT(told,
+        ElementsAre("enter machine Base.Actions.Deep", "enter Base.Actions.Deep.Wait 0", "exit Base.Idle",
+            "exit Base.Actions.Reach"));
+    EXPECT_TRUE(animator->currentState().is("Base.Actions.Deep.Wait"));
+    EXPECT_FALSE(animator->inTransition());
+}
+
+TEST_F(AnimatorTest, BonesAreFoundByNameOrWhereBonesSay)
+{
+    const Ref<Object> plain = figure();
+    EXPECT_EQ(plain->get<Animator>()->bone(Bone::Head), find("Figure/Hips/Spine/Chest/Neck/Head"));
+    EXPECT_EQ(plain->get<Animator>()->bone(Bone::RightHand)->name(), "RightHand");
+
+    write("nod.yaml", "type: AnimationClip\nLoop: true\nPoses: {0: {Head: [20, 0, 0]}}");
+    const Ref<Object> renamed =
+        figure("Animator: {Graph: ~, Clip: nod.yaml, Bones: {Head: Hips/Spine/Chest/Neck}}", "Renamed");
+    EXPECT_EQ(renamed->get<Animator>()->bone(Bone::Head)->name(), "Neck");
+    frames();
+    EXPECT_NEAR(renamed->findChild("Hips/Spine/Chest/Neck")->localEuler().x, 20, 0.01f);
+    EXPECT_NEAR(angle(Quat(), renamed->findChild("Hips/Spine/Chest/Neck/Head")->localRotation()), 0, 0.01f);
+}
+
 TEST_F(AnimatorTest, ExitTimesComeInEveryPassOfALoop)
 {
     const Ref<Animator> animator = animated();
@@ -235,12 +274,16 @@ TEST_F(AnimatorTest, ExitTimesComeInEveryPassOfALoop)
 
 TEST_F(AnimatorTest, EventsFireOncePerPassAtAnyFrameRate)
 {
+    write("beat.yaml", "type: AnimationClip\nLoop: true\nPoses: {0.1: {Head: [0, 0, 0]}}\nEvents: {0.05: Heard}");
     for (const int rate : {4, 20, 30, 60, 144}) {
         SCOPED_TRACE(rate);
         framesPerSecond = rate;
         boot();
         const Ref<Animator> animator = animated();
-        play(3);
+        const Ref<Listener> drummer = add("Drummer: {Animator: {Clip: beat.yaml}, Listener: {}}")->get<Listener>();
+        play(1);
+        EXPECT_EQ(drummer->heard.size(), 10u) << "a clip far shorter than a frame";
+        play(2);
         EXPECT_THAT(listener()->heard, ElementsAre("quarter", "quarter", "quarter"));
 
         listener()->heard.clear();
@@ -252,7 +295,7 @@ TEST_F(AnimatorTest, EventsFireOncePerPassAtAnyFrameRate)
     }
 }
 
-TEST_F(AnimatorTest, SpeedZeroHoldsTimeTransitionsEventsAndRootMotion)
+TEST_F(AnimatorTest, SpeedZeroHoldsTimeTransitionsEventsAndRootMotionAlsoOfOverlays)
 {
     const Ref<Animator> animator = animated();
     animator->setLayerWeight(1, 1);
@@ -263,6 +306,8 @@ TEST_F(AnimatorTest, SpeedZeroHoldsTimeTransitionsEventsAndRootMotion)
     const Vec3 place = find("Figure")->position();
     animator->setInt("Mode", 1);
     animator->setTrigger("Go");
+    write("step.yaml", "type: AnimationClip\nVelocity: [0, 0, 1]\nEvents: {0.5: Heard}");
+    animator->overlay(*running().content().load<AnimationClip>("step.yaml"), 0, 1, 1);
     play(2);
     EXPECT_FLOAT_EQ(animator->currentState().normalizedTime, time);
     EXPECT_FALSE(animator->inTransition());
@@ -389,6 +434,23 @@ TEST_F(AnimatorTest, LayersLieOverTheFirstByWeightWithinTheirMask)
     EXPECT_EQ(animator->currentState(9).path, NameId::None);
 }
 
+TEST_F(AnimatorTest, AnAdditiveLayerAddsItsTurnsToThePoseBelow)
+{
+    write("add.yaml", R"(
+type: AnimatorGraph
+Layers:
+  - {Name: Base, States: {Look: {Loop: true, Poses: {0: {Head: [0, 30, 0], Hips position: [0, 1, 0]}}}}}
+  - Name: Nod
+    Weight: 0.5
+    Blend: Additive
+    States: {Nod: {Loop: true, Poses: {0: {Head: [0, 20, 0], Hips position: [0, 1.2, 0]}}}}
+)");
+    animated("add.yaml");
+    frames();
+    EXPECT_NEAR(bone("Head")->localEuler().y, 40, 0.1f);
+    EXPECT_NEAR(bone("Hips")->localPosition().y, 1.1f, 1e-4f);
+}
+
 TEST_F(AnimatorTest, ADisabledAnimatorLeavesTheBonesAloneAndKeepsItsState)
 {
     const Ref<Animator> animator = animated();
@@ -429,6 +491,27 @@ TEST_F(AnimatorTest, OverlaysLieOverTheGraphAndGiveBackWhatOnlyTheyMoved)
     EXPECT_NEAR(bent("Jaw"), 12.5f, 0.1f) << "nothing else moves the jaw";
     animator->endOverlays();
     EXPECT_NEAR(bent("Jaw"), 5, 0.01f);
+}
+
+TEST_F(AnimatorTest, AClipOverlaidOnceCanGoAndAnotherTakeItsPlace)
+{
+    const Ref<Animator> animator = animated();
+    write("jaw.yaml", "type: AnimationClip\nPoses: {0: {Jaw: [10, 0, 0]}}");
+    write("eyes.yaml", "type: AnimationClip\nPoses: {0: {Jaw: [10, 0, 0], LeftEye: [0, 30, 0], RightEye: [0, 30, 0]}}");
+    {
+        const Ref<AnimationClip> jaw = running().content().load<AnimationClip>("jaw.yaml");
+        animator->overlay(*jaw, 0, 0.1, 1);
+        frames();
+        animator->endOverlays();
+        jaw->destroy();
+    }
+    frames();
+    // The next clip may well be made where the last one was.
+    const Ref<AnimationClip> eyes = running().content().load<AnimationClip>("eyes.yaml");
+    animator->overlay(*eyes, 0, 0.1, 1);
+    frames();
+    EXPECT_NEAR(bent("LeftEye"), 30, 0.1f);
+    EXPECT_NEAR(bent("Jaw"), 10, 0.1f);
 }
 
 TEST_F(AnimatorTest, AClipPlaysWithoutAGraph)
@@ -474,14 +557,18 @@ objects:
     template: workshop/figure/figure.yaml
     Animator: {Graph: ~, Clip: odd.yaml, Bones: {Hips: Pelvis}}
     Listener: {}
+  Masked: {template: workshop/figure/figure.yaml, Animator: {Graph: masked.yaml}}
   Lonely: {LookAtIk: {}}
 )");
+    write("masked.yaml",
+        "type: AnimatorGraph\nLayers: [{Name: Base, States: {S: {}}}, {Name: Arm, Mask: [Wing], States: {S: {}}}]");
     write("manifest.yaml", "scenes: {odd: scene.yaml}");
     running();
     ContentCheck().run();
     EXPECT_THAT(takeErrors(),
         testing::UnorderedElementsAre(HasSubstr("there is no bone \"Pelvis\""), HasSubstr("moves \"Tail\""),
-            HasSubstr("understands the event \"Wag\""), HasSubstr("LookAtIk on \"Lonely\" has no Animator")));
+            HasSubstr("understands the event \"Wag\""), HasSubstr("LookAtIk on \"Lonely\" has no Animator"),
+            HasSubstr("the layer Arm of \"masked\" masks \"Wing\"")));
 }
 
 }

@@ -93,6 +93,7 @@ TEST_F(AudioTest, EventIsHeardUntilItIsStoppedPausedOrSuspended)
     ASSERT_TRUE(audio().openLoopback());
     const std::vector<std::pair<std::function<void()>, bool>> steps{
         {[&] { audio().post("play_hum", here); }, true},
+        {[&] { play(2.5f); }, true},
         {[&] { audio().post("pause", there); }, false},
         {[&] { audio().post("resume", there); }, true},
         {[&] { audio().suspend(); }, false},

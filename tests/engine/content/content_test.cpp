@@ -61,10 +61,25 @@ struct Creature : Component {
     }
 };
 
+/// Sees, as it is created, what its fields point at.
+struct Watcher : Component {
+    Ref<Creature> Watched;
+    int legsSeen = -1;
+
+    static void describe(Type<Watcher>& type) { type.field("Watched", &Watcher::Watched); }
+    void onCreate() override { legsSeen = Watched ? Watched->Legs : -1; }
+};
+
 class ContentTest : public test::EngineTest {
 protected:
-    ContentTest() { types.add<Brain, HunterBrain, Creature>(); }
+    ContentTest() { types.add<Brain, HunterBrain, Creature, Watcher>(); }
 };
+
+TEST_F(ContentTest, FieldsAndForwardReferencesAreSetBeforeAnythingIsCreated)
+{
+    add("Guard: {Watcher: {Watched: Dog}}\nDog: {Creature: {Legs: 3}}");
+    EXPECT_EQ(find<Watcher>("Guard")->legsSeen, 3);
+}
 
 TEST_F(ContentTest, TemplatesAreInstantiatedWithOverridesAndTheirOwnReferences)
 {
@@ -169,6 +184,33 @@ TEST_F(ContentTest, ReleasingUnusedAssetsReallyFreesThem)
     EXPECT_FALSE(copy);
 }
 
+TEST_F(ContentTest, AssetsThatOnlyPointAtEachOtherAreReleasedToo)
+{
+    write("ring.yaml", "assets: {a: {type: Brain, Next: ring.yaml#b}, b: {type: Brain, Next: ring.yaml#a}}");
+    write("self.yaml", "type: Brain\nNext: self.yaml");
+    running();
+    Ref<Brain> held = content().load<Brain>("ring.yaml#b");
+    content().load<Brain>("self.yaml");
+    const Ref<Brain> copy = content().clone(held);
+    EXPECT_EQ(livingBrains, 4);
+
+    content().releaseUnused();
+    frames();
+    EXPECT_EQ(livingBrains, 3) << "the ring is held from outside, and its copy points into it";
+    EXPECT_EQ(copy->Next->Next, held);
+
+    held = nullptr;
+    content().releaseUnused();
+    frames();
+    EXPECT_EQ(livingBrains, 3) << "the copy still holds the ring";
+
+    copy->destroy();
+    content().releaseUnused();
+    frames();
+    EXPECT_EQ(livingBrains, 0);
+    EXPECT_EQ(content().assetCount(), 0u);
+}
+
 TEST_F(ContentTest, ScenesLoadAloneAdditivelyAndAsynchronouslyWithProgress)
 {
     write("manifest.yaml", "scenes: {hall: hall.yaml, yard: yard.yaml, attic: attic.yaml}");
@@ -218,12 +260,20 @@ TEST_F(ContentTest, ScenesLoadAloneAdditivelyAndAsynchronouslyWithProgress)
 
 TEST_F(ContentTest, BrokenContentIsReportedWithFileAndLineAndTheRestStillLoads)
 {
+    std::string laughs = "objects: {}\nl0: &l0 [ha, ha, ha, ha, ha, ha, ha, ha, ha, ha]";
+    for (int level = 1; level < 8; ++level)
+        laughs += fmt::format(
+            "\nl{0}: &l{0} [*l{1}, *l{1}, *l{1}, *l{1}, *l{1}, *l{1}, *l{1}, *l{1}, *l{1}, *l{1}]", level, level - 1);
     const struct {
         const char* name;
         std::string scene;
         const char* message;
+        bool survives = true; ///< the rest of the file is still read
     } cases[] = {
-        {"bad YAML", "objects:\n  A: {\n  B: [", "scene.yaml:4: bad YAML"},
+        {"bad YAML", "objects:\n  A: {\n  B: [", "scene.yaml:4: bad YAML", false},
+        {"key given twice", "objects:\n  A: {}\n  A: {}", "scene.yaml:3: \"A\" is given twice", false},
+        {"aliases without end", laughs, "its aliases make this file too large", false},
+        {"unknown key", "objects:\n  A: {colour: red}", "scene.yaml:2: unknown key \"colour\""},
         {"unknown component", "objects:\n  A:\n    Creeture: {}", "scene.yaml:3: unknown component \"Creeture\""},
         {"unknown field", "objects:\n  A:\n    Creature: {Arms: 2}",
             "scene.yaml:3: unknown field \"Arms\" of Creature"},
@@ -238,10 +288,17 @@ TEST_F(ContentTest, BrokenContentIsReportedWithFileAndLineAndTheRestStillLoads)
         {"missing file", "objects:\n  A:\n    Creature: {Mind: nowhere.yaml}", "scene.yaml:3: there is no file"},
         {"wrong kind of value", "objects:\n  A:\n    Creature: {Legs: many}",
             "scene.yaml:3: expected a whole number, found \"many\""},
+        {"reference to the wrong class", "objects:\n  A:\n    Creature: {Friend: B}\n  B: {}",
+            "scene.yaml:3: expected a Creature at \"B\""},
+        {"override of a missing child", "objects:\n  A:\n    template: pup.yaml\n    overrides: {Tail: {}}",
+            "scene.yaml:4: there is no object \"Tail\""},
+        {"override outside", "objects:\n  Yard:\n    children:\n      A: {template: pup.yaml, overrides: {..: {}}}",
+            "scene.yaml:4: an override reaches only the object's own children"},
     };
     write("loop.yaml", "template: loop.yaml");
+    write("pup.yaml", "children: {Head: {}}");
     write("manifest.yaml", "scenes: {broken: scene.yaml}");
-    for (const auto& [name, scene, message] : cases) {
+    for (const auto& [name, scene, message, survives] : cases) {
         SCOPED_TRACE(name);
         write("scene.yaml", scene + "\n  Survivor: {Creature: {}}");
         boot();
@@ -250,9 +307,7 @@ TEST_F(ContentTest, BrokenContentIsReportedWithFileAndLineAndTheRestStillLoads)
         const std::vector<std::string> errors = takeErrors();
         ASSERT_EQ(errors.size(), 1u) << fmt::format("{}", fmt::join(errors, "\n"));
         EXPECT_THAT(errors.front(), HasSubstr(message));
-        if (std::string_view(name) != "bad YAML") {
-            EXPECT_TRUE(find("Survivor"));
-        }
+        EXPECT_EQ(bool(find("Survivor")), survives);
 
         ContentCheck().run();
         EXPECT_THAT(takeErrors(), testing::Contains(HasSubstr(message)));

@@ -61,6 +61,8 @@ DeadZone: 0.2
 Actions:
   Interact: [Key.E, Pad.West]
   Move Horizontal: [Key.D, -Key.A, Pad.LeftStickX]
+  Move Vertical: [Key.W, -Key.S, Pad.LeftStickY]
+  Zoom: [Pad.LeftTrigger]
 )");
         boot();
         service<Devices>();
@@ -140,9 +142,14 @@ TEST_F(DevicesTest, GamepadIsPluggedInFeltWithinItsDeadZoneRumbledAndUnplugged)
     pad.tilt(SDL_CONTROLLER_AXIS_LEFTX, 0.1f);
     frames(3);
     EXPECT_EQ(input().axis("Move Horizontal"), 0);
+    // The system's sticks point down where ours point up.
     pad.tilt(SDL_CONTROLLER_AXIS_LEFTX, -1);
+    pad.tilt(SDL_CONTROLLER_AXIS_LEFTY, -1);
+    pad.tilt(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1);
     frames(3);
-    EXPECT_NEAR(input().axis("Move Horizontal"), -1, 1e-3f);
+    EXPECT_NEAR(input().axis("Move Horizontal"), -0.707f, 1e-3f);
+    EXPECT_NEAR(input().axis("Move Vertical"), 0.707f, 1e-3f);
+    EXPECT_NEAR(input().axis("Zoom"), 1, 1e-3f);
 
     input().rumble(0, 1);
     input().rumble(1, 0.5f);
@@ -158,6 +165,7 @@ TEST_F(DevicesTest, GamepadIsPluggedInFeltWithinItsDeadZoneRumbledAndUnplugged)
     EXPECT_FALSE(input().hasController(ControllerKind::Joystick));
     EXPECT_FALSE(input().held("Interact"));
     EXPECT_EQ(input().axis("Move Horizontal"), 0);
+    EXPECT_EQ(input().axis("Zoom"), 0);
 }
 
 TEST_F(DevicesTest, SeveralFingersWorkTheStickTheLookAreaAndAButtonAtOnce)
@@ -179,6 +187,13 @@ Touch:
     EXPECT_NEAR(input().axis("Move Horizontal"), 1, 0.02f);
     EXPECT_NEAR(input().axis("Move Vertical"), 0, 0.02f);
     EXPECT_TRUE(input().held("Interact"));
+
+    // A finger that comes to the stick later neither takes it over nor lets it go.
+    finger(14, {20.0f / 1280, 1 - 100.0f / 720}, SDL_FINGERDOWN);
+    frames(3);
+    finger(14, {20.0f / 1280, 1 - 100.0f / 720}, SDL_FINGERUP);
+    frames(3);
+    EXPECT_NEAR(input().axis("Move Horizontal"), 1, 0.02f);
 
     float turned = 0;
     input().onAction.connect([&](const ActionEvent& event) {

@@ -53,6 +53,18 @@ TEST(Rotation, EulerAnglesFollowTheAxesAndComeBackInTheirRanges)
     EXPECT_EQ(toEuler(Quat()), Vec3());
 }
 
+TEST(Rotation, EulerAnglesReadBackGiveTheSameRotation)
+{
+    Random dice(3);
+    std::vector<Vec3> angles{{90, 30, 20}, {-90, 10, 80}, {89.999f, 0, 45}, {270.001f, 200, 10}};
+    for (int i = 0; i < 3000; ++i)
+        angles.push_back({dice.range(-360.0f, 360.0f), dice.range(-360.0f, 360.0f), dice.range(-360.0f, 360.0f)});
+    for (const Vec3& in : angles) {
+        const Quat rotation = fromEuler(in);
+        EXPECT_LT(angle(rotation, fromEuler(toEuler(rotation))), 0.02f) << in.x << " " << in.y << " " << in.z;
+    }
+}
+
 TEST(Rotation, LookBlendsAndAnglesAgreeWithEachOther)
 {
     expectNear(lookRotation({1, 0, 0}) * Forward, Right);

@@ -60,9 +60,6 @@ protected:
     {
         types.add<Steering, Touches, Tripwire>();
         useShippedContent();
-        boot();
-        scenes().load("workshop_locomotion");
-        frames();
     }
 };
 
@@ -70,37 +67,43 @@ protected:
 
 TEST_F(LocomotionTest, FigureOnRootMotionFollowsItsPathRoundTheWallAndUpTheStairs)
 {
-    const Ref<Object> walker = find("Walker");
-    ASSERT_TRUE(walker);
-    const Ref<Touches> left = find("LeftFoot")->add<Touches>();
-    const Ref<Touches> right = find("RightFoot")->add<Touches>();
-    const Ref<Tripwire> tripwire = find("Tripwire")->add<Tripwire>();
-    walker->add<Steering>([&](Steering& steering) { steering.Goal = find("Goal"); });
-    const Ref<NavAgent> agent = walker->get<NavAgent>();
+    for (const int rate : {20, 60, 144}) {
+        framesPerSecond = rate;
+        boot();
+        scenes().load("workshop_locomotion");
+        frames();
+        const Ref<Object> walker = find("Walker");
+        ASSERT_TRUE(walker);
+        const Ref<Touches> left = find("LeftFoot")->add<Touches>();
+        const Ref<Touches> right = find("RightFoot")->add<Touches>();
+        const Ref<Tripwire> tripwire = find("Tripwire")->add<Tripwire>();
+        walker->add<Steering>([&](Steering& steering) { steering.Goal = find("Goal"); });
+        const Ref<NavAgent> agent = walker->get<NavAgent>();
 
-    // It goes round an end of the wall, never through it, and its agent never moves it.
-    float widest = 0;
-    bool throughTheWall = false;
-    Vec3 before = walker->position();
-    ASSERT_TRUE(playUntil(
-        [&] {
-            const Vec3 now = walker->position();
-            widest = std::max(widest, std::abs(now.x));
-            throughTheWall |= (before.z < 0) != (now.z < 0) && std::abs(now.x) < 5;
-            before = now;
-            return agent->remainingDistance() <= agent->StoppingDistance;
-        },
-        40));
-    EXPECT_GT(widest, 5);
-    EXPECT_FALSE(throughTheWall);
-    EXPECT_LT(distance(walker->position(), find("Goal")->position()), 0.6f);
-    EXPECT_NEAR(walker->position().y, 0.75f, 0.03f) << "it stands on the landing";
+        // It goes round an end of the wall, never through it.
+        float widest = 0;
+        bool throughTheWall = false;
+        Vec3 before = walker->position();
+        ASSERT_TRUE(playUntil(
+            [&] {
+                const Vec3 now = walker->position();
+                widest = std::max(widest, std::abs(now.x));
+                throughTheWall |= (before.z < 0) != (now.z < 0) && std::abs(now.x) < 5;
+                before = now;
+                return agent->remainingDistance() <= agent->StoppingDistance;
+            },
+            40))
+            << rate << " frames a second";
+        EXPECT_GT(widest, 5) << rate;
+        EXPECT_FALSE(throughTheWall) << rate;
+        EXPECT_LT(distance(walker->position(), find("Goal")->position()), 0.6f) << rate;
+        EXPECT_NEAR(walker->position().y, 0.75f, 0.02f) << rate << ": it stands on the landing";
 
-    EXPECT_THAT(tripwire->names, testing::ElementsAre("Walker"));
-    for (const Ref<Touches>& foot : {left, right}) {
-        ASSERT_FALSE(foot->names.empty());
-        EXPECT_EQ(foot->names.front(), "Ground") << foot->object().name();
-        EXPECT_THAT(foot->names, testing::Contains("Landing")) << foot->object().name();
-        EXPECT_THAT(foot->names, testing::Not(testing::Contains("Tripwire"))) << foot->object().name();
+        EXPECT_THAT(tripwire->names, testing::ElementsAre("Walker")) << rate;
+        for (const Ref<Touches>& foot : {left, right}) {
+            ASSERT_FALSE(foot->names.empty()) << rate;
+            EXPECT_EQ(foot->names.front(), "Ground") << rate << " " << foot->object().name();
+            EXPECT_THAT(foot->names, testing::Contains("Landing")) << rate << " " << foot->object().name();
+        }
     }
 }

@@ -234,3 +234,44 @@ TEST_F(NavAgentTest, DisablingForgetsThePathAndEnablingTakesTheObjectsPosition)
     frames();
     EXPECT_NEAR(walker->remainingDistance(), distance(Vec3(-4, 0, 5), Goal), 0.2f);
 }
+
+TEST_F(NavAgentTest, SurfaceThatCannotBeBuiltSaysWhyAndLeavesAgentsOffTheMesh)
+{
+    find("Surface")->destroy();
+    frames();
+    add("Field: {position: [0, -0.1, 60], BoxCollider: {Size: [200, 0.2, 100]}}");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"CellSize: 0", "a cell size of 0.01 or more, not 0"},
+        {"CellSize: 0.02", "would be 10000 by"},
+    };
+    for (const auto& [fields, complaint] : cases) {
+        const Ref<Object> surface = add("Bad surface: {NavSurface: {" + fields + "}}");
+        const Ref<NavAgent> walker = addAgent(Start);
+        EXPECT_FALSE(walker->setDestination(Goal)) << fields;
+        EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr(complaint))) << fields;
+        surface->destroy();
+        walker->object().destroy();
+        frames();
+    }
+}
+
+TEST_F(NavAgentTest, AgentWalkingWhenItsMeshIsBuiltAgainHeadsOnOverTheNewOne)
+{
+    const Ref<NavAgent> walker = addAgent(Start);
+    ASSERT_TRUE(walker->setDestination(Goal));
+    play(1);
+    const Ref<NavSurface> surface = find("Surface")->get<NavSurface>();
+    surface->setEnabled(false);
+    surface->setEnabled(true);
+    walker->setSimulatedPosition(walker->object().position());
+    EXPECT_EQ(walker->path().status, NavPath::Status::Complete);
+    ASSERT_TRUE(playUntil([&] { return walker->remainingDistance() <= walker->StoppingDistance; }));
+    EXPECT_NEAR(distance(walker->object().position(), Goal), 0, 0.1f);
+
+    // With no mesh at all it stands, and says that it has no way to go.
+    ASSERT_TRUE(walker->setDestination(Start));
+    surface->setEnabled(false);
+    frames();
+    EXPECT_EQ(walker->remainingDistance(), Infinity);
+    EXPECT_EQ(walker->desiredVelocity(), Vec3());
+}

@@ -130,6 +130,7 @@ TEST(NavMeshTest, StepsAndSlopesAreClimbedWithinTheAgentsLimits)
     };
     const std::vector<Case> cases{
         {"steps of 0.2", stairs(6, 0.2f), {0, 1.2f, 6}, true},
+        {"steps of 0.28, just below the step height", stairs(4, 0.28f), {0, 1.12f, 5.1f}, true},
         {"steps of 0.45", stairs(3, 0.45f), {0, 1.35f, 4.7f}, false},
         {"a slope of 30 degrees", ramp(30), {0, 2 * std::tan(toRadians(30)), 5.5f}, true},
         {"a slope of 60 degrees", ramp(60), {0, 2 * std::tan(toRadians(60)), 5.5f}, false},
@@ -204,7 +205,8 @@ TEST(NavMeshTest, MoveSlidesAlongAWallAndTheCorridorFollows)
     const std::shared_ptr<NavMesh> mesh = build({Floor, box({0, 1, 0}, {12, 2, 0.4f})});
     const NavPoint start = *mesh->nearest({0, 0, -3});
     const NavPoint goal = *mesh->nearest({0, 0, 3});
-    NavCorridor corridor = mesh->plan(start, goal);
+    NavCorridor corridor;
+    mesh->plan(start, goal, corridor);
     ASSERT_FALSE(corridor.empty());
     EXPECT_FALSE(corridor.partial);
 
@@ -213,7 +215,8 @@ TEST(NavMeshTest, MoveSlidesAlongAWallAndTheCorridorFollows)
     EXPECT_GT(stopped.position.z, -0.7f);
     ASSERT_FALSE(corridor.empty());
     EXPECT_EQ(corridor.polygons.front(), stopped.polygon);
-    const NavPath rest = mesh->corners(stopped.position, corridor);
+    NavPath rest;
+    mesh->corners(stopped.position, corridor, rest);
     EXPECT_EQ(rest.status, NavPath::Status::Complete);
     EXPECT_NEAR(end(rest).z, 3, 0.01f);
 }

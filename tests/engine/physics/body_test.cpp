@@ -23,11 +23,8 @@ TEST_F(BodyTest, GravityDragAndKinematicMoveAsWritten)
         float height; ///< after a second
     };
     const std::vector<Case> cases{
-        {"", 10 - 0.5f * 9.81f},
-        {"UseGravity: false", 10},
-        {"IsKinematic: true", 10},
-        {"FreezePosition: {Y: true}", 10},
-        {"Drag: 50", 10},
+        {"", 10 - 0.5f * 9.81f}, {"UseGravity: false", 10}, {"IsKinematic: true", 10},
+        {"FreezePosition: {Y: true}", 10}, {"Drag: 50", 10 - 9.81f * 0.02f}, // sinks at what gravity adds in one step
     };
     for (const Case& row : cases) {
         const Ref<RigidBody> body = ball(row.fields);
@@ -119,29 +116,41 @@ TEST_F(BodyTest, RestingBodySleepsAndWakesWhenDisturbed)
 
 TEST_F(BodyTest, FastBodyIsSweptAndStopsAtAThinWall)
 {
-    add("Wall: {position: [0, 0, 5], BoxCollider: {Size: [4, 4, 0.05]}}");
+    add("Wall: {position: [0, 0, 5], BoxCollider: {Size: [8, 4, 0.05]}}");
     const Ref<RigidBody> bullet = ball("UseGravity: false", {0, 0, 0});
     bullet->setVelocity({0, 0, 300});
+    // And one of two colliders, whose centre is not its object's.
+    const Ref<Object> pair = add(R"(
+Pair:
+  position: [2, 0, 0]
+  RigidBody: {UseGravity: false}
+  SphereCollider: {Radius: 0.2, Center: [0, 0, 0.3]}
+  SphereCollider#2: {Radius: 0.2, Center: [0, 0, -0.3]}
+)");
+    pair->get<RigidBody>()->setVelocity({0, 0, 300});
     play(0.5f);
     EXPECT_LT(bullet->object().position().z, 5);
+    EXPECT_LT(pair->position().z, 5);
 }
+
+/// Lifts its object by a centimetre in every frame step.
+class Lifter : public Component {
+    void onFrame() override { object().translate({0, 0.01f, 0}, Space::World); }
+};
 
 TEST_F(BodyTest, PoseWrittenFromAFrameStepReachesTheBodyAtEveryFrameRate)
 {
+    types.add<Lifter>();
     for (int rate : {20, 60, 144}) {
         framesPerSecond = rate;
-        const Ref<RigidBody> body = ball("UseGravity: false");
+        const Ref<RigidBody> body = ball("UseGravity: false", {0, 0, 0});
         body->setVelocity({1, 0, 0});
-        step();
-        // A write between steps, and frames without a step after it, before the next step moves on from it.
-        body->object().setPosition({0, 3, 0});
-        frames();
-        EXPECT_NEAR(body->object().position().y, 3, 1e-4f) << rate;
-        const float x = body->object().position().x;
-        EXPECT_LT(x, 0.1f) << rate;
-        play(0.5f);
-        EXPECT_NEAR(body->object().position().y, 3, 1e-4f) << rate;
-        EXPECT_NEAR(body->object().position().x - x, 0.5f, 0.03f) << rate;
+        const Ref<Lifter> lifter = body->object().add<Lifter>();
+        const float before = body->object().position().x;
+        frames(rate);
+        // Not one lift lost, whether a frame had no step or several; and the steps went on moving it.
+        EXPECT_NEAR(body->object().position().y, 0.01f * static_cast<float>(rate), 1e-4f) << rate;
+        EXPECT_NEAR(body->object().position().x - before, 1, 0.06f) << rate;
         body->object().destroy();
         frames();
     }
@@ -173,6 +182,24 @@ Cart:
     EXPECT_LT(rolling->object().position().z, 6);
 }
 
+/// Moves its object along x at a metre a second.
+class Conveyor : public Component {
+    void onFrame() override { object().translate({deltaTime(), 0, 0}, Space::World); }
+};
+
+TEST_F(BodyTest, KinematicPlatformMovedByCodeCarriesWhatStandsOnIt)
+{
+    types.add<Conveyor>();
+    const Ref<Object> platform =
+        add("Platform: {position: [0, -0.5, 0], BoxCollider: {Size: [4, 1, 4]}, RigidBody: {IsKinematic: true}}");
+    const Ref<Object> crate = add("Crate: {position: [0, 0.5, 0], BoxCollider: {}, RigidBody: {}}");
+    play(0.5f);
+    platform->add<Conveyor>();
+    play(1.5f);
+    EXPECT_NEAR(crate->position().x, platform->position().x, 0.35f) << "carried, if slipping a little at first";
+    EXPECT_NEAR(crate->position().y, 0.5f, 0.05f);
+}
+
 TEST_F(BodyTest, ContactsTellPointsAndNormalsOnEnterStayAndExit)
 {
     floor();
@@ -197,6 +224,27 @@ TEST_F(BodyTest, ContactsTellPointsAndNormalsOnEnterStayAndExit)
     crate->setPosition({2, 5, 0});
     step();
     EXPECT_THAT(news(), ElementsAre("Floor contact-exit Crate", "Crate contact-exit Floor"));
+}
+
+}
+
+namespace {
+
+TEST_F(BodyTest, ObjectsMadeAndRemovedDuringContactDispatchAreSafe)
+{
+    floor();
+    add("Crate: {position: [0, 0.6, 0], BoxCollider: {}, RigidBody: {}, Recorder: {}}");
+    add("Other: {position: [3, 0.6, 0], BoxCollider: {}, RigidBody: {}, Recorder: {}}");
+    test::Recorder::onContact = [&](test::Recorder& recorder, const Collision&) {
+        if (recorder.object().name() == "Crate") {
+            add("Late: {position: [0, 0.6, 0], BoxCollider: {}, RigidBody: {}, Recorder: {}}");
+            findObject("Other")->setActive(false);
+            recorder.object().destroy();
+        }
+    };
+    EXPECT_TRUE(playUntil([&] { return !findObject("Crate"); }, 1));
+    EXPECT_TRUE(playUntil([&] { return std::ranges::count(heard, "Late contact-enter Floor") == 1; }, 1));
+    EXPECT_EQ(std::ranges::count(heard, "Other contact-enter Floor"), 0) << "switched off before it was told";
 }
 
 }

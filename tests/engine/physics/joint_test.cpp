@@ -45,6 +45,12 @@ Lower:
     EXPECT_THAT(heard, testing::Contains("Lower contact-enter Floor"));
     EXPECT_LT(distance(lower->toWorldPoint({0, 0.4f, 0}), upper->toWorldPoint({0, -0.4f, 0})), 0.05f);
     EXPECT_LT(upper->position().y, 0.5f) << "the figure fell";
+
+    // Without the body it hung from, a limb lies free rather than hanging from the world.
+    upper->destroy();
+    lower->setPosition({5, 3, 0});
+    play(1);
+    EXPECT_LT(lower->position().y, 1);
 }
 
 TEST_F(JointTest, JointWaitsForItsBodiesAndLetsGoWhenOff)

@@ -13,7 +13,9 @@ class Recorder : public engine::Component {
 public:
     static inline std::vector<std::string>* log = nullptr;
     static inline std::function<void(Recorder&, engine::Collider&)> onEnter;
+    static inline std::function<void(Recorder&, const engine::Collision&)> onContact;
     std::vector<engine::Collision> collisions;
+    std::vector<float> stepTimes; ///< the frame time that each stay read
 
 private:
     void note(std::string_view what, const engine::Collider& other)
@@ -27,12 +29,18 @@ private:
         if (onEnter)
             onEnter(*this, other);
     }
-    void onTriggerStay(engine::Collider& other) override { note("stay", other); }
+    void onTriggerStay(engine::Collider& other) override
+    {
+        note("stay", other);
+        stepTimes.push_back(engine::deltaTime());
+    }
     void onTriggerExit(engine::Collider& other) override { note("exit", other); }
     void onCollisionEnter(const engine::Collision& collision) override
     {
         note("contact-enter", collision.other);
         collisions.push_back(collision);
+        if (onContact)
+            onContact(*this, collision);
     }
     void onCollisionStay(const engine::Collision& collision) override { note("contact-stay", collision.other); }
     void onCollisionExit(const engine::Collision& collision) override { note("contact-exit", collision.other); }
@@ -50,6 +58,7 @@ protected:
     {
         Recorder::log = nullptr;
         Recorder::onEnter = nullptr;
+        Recorder::onContact = nullptr;
     }
 
     /// What was heard since the last call, without the stays.

@@ -105,6 +105,27 @@ Top:
         EXPECT_EQ(found(), expected) << search;
 }
 
+TEST_F(HierarchyTest, TagsAndLayersAreThoseTheManifestNames)
+{
+    const Ref<Object> guard = add("Guard: {tag: Enemy, layer: Ground}");
+    EXPECT_TRUE(guard->hasTag("Enemy"));
+    EXPECT_EQ(guard->layer(), 1);
+    EXPECT_EQ(layerNumber("Enemy"), 3);
+    EXPECT_EQ(layerNumber("Sky"), -1);
+    const LayerMask mask = LayerMask::of({"Ground", "Enemy", "Sky"});
+    EXPECT_TRUE(mask.contains(1));
+    EXPECT_TRUE(mask.contains(3));
+    EXPECT_FALSE(mask.contains(0));
+    EXPECT_FALSE((~mask).contains(3));
+    guard->setLayer(40);
+    EXPECT_EQ(guard->layer(), 1);
+
+    add("Stray: {tag: Ghost, layer: Sky}");
+    EXPECT_THAT(takeErrors(),
+        ElementsAre(testing::HasSubstr("unknown tag \"Ghost\"; expected one of Player, Enemy"),
+            testing::HasSubstr("unknown layer \"Sky\"")));
+}
+
 TEST_F(HierarchyTest, ChildrenKeepTheirOrder)
 {
     const Ref<Object> shelf = add("Shelf: {children: {A: {}, B: {}, C: {}}}");
@@ -145,6 +166,91 @@ TEST_F(HierarchyTest, ReparentingKeepsTheWorldPoseOrTheLocalOne)
     EXPECT_EQ(arm->path(), "Arm");
     hand->setParent(hand);
     EXPECT_EQ(hand->path(), "Arm/Hand");
+}
+
+TEST_F(HierarchyTest, PosesComposeDownTheHierarchyAndMoveInEitherSpace)
+{
+    const Ref<Object> arm = add("Arm: {position: [1, 0, 0], rotation: [0, 90, 0], scale: 2, children: {Hand: {}}}");
+    const Ref<Object> hand = find("Arm/Hand");
+    const struct {
+        const char* move;
+        std::function<void()> act;
+        Vec3 position;
+        Vec3 forward;
+    } cases[] = {
+        {"local position",
+            [&] {
+                hand->setLocalPosition({0, 0, 1});
+            },
+            {3, 0, 0}, Right},
+        {"world position",
+            [&] {
+                hand->setPosition({1, 4, 0});
+            },
+            {1, 4, 0}, Right},
+        {"along its own axes",
+            [&] {
+                hand->translate({0, 0, 1});
+            },
+            {2, 4, 0}, Right},
+        {"along the world's",
+            [&] {
+                hand->translate({0, 0, 1}, Space::World);
+            },
+            {2, 4, 1}, Right},
+        {"turn in place",
+            [&] {
+                hand->rotate({0, 90, 0});
+            },
+            {2, 4, 1}, -Forward},
+        {"turn about the world",
+            [&] {
+                hand->rotate({90, 0, 0}, Space::World);
+            },
+            {2, 4, 1}, Up},
+        {"round a point",
+            [&] {
+                hand->rotateAround({2, 0, 1}, Forward, 90);
+            },
+            {-2, 0, 1}, -Right},
+        {"look at",
+            [&] {
+                hand->lookAt({-2, 0, 5});
+            },
+            {-2, 0, 1}, Forward},
+        {"look at itself", [&] { hand->lookAt(hand->position()); }, {-2, 0, 1}, Forward},
+    };
+    for (const auto& [move, act, position, forward] : cases) {
+        act();
+        EXPECT_TRUE(nearlyEqual(hand->position(), position)) << move;
+        EXPECT_TRUE(nearlyEqual(hand->forward(), forward)) << move;
+        EXPECT_TRUE(nearlyEqual(arm->toLocalPoint(hand->position()), hand->localPosition())) << move;
+        EXPECT_TRUE(nearlyEqual(hand->toWorldPoint({0, 0, 0.5f}), position + forward)) << move;
+    }
+    EXPECT_TRUE(nearlyEqual(hand->scale(), Vec3(2)));
+    EXPECT_TRUE(nearlyEqual(hand->toLocalDirection(hand->forward()), Forward));
+}
+
+struct PoseWatcher : Component {
+    int told = 0;
+    void onPoseChanged() override { ++told; }
+};
+
+TEST_F(HierarchyTest, MovingAnObjectTellsThoseUnderItOnceUntilThePoseIsRead)
+{
+    const Ref<Object> arm = add("Arm: {children: {Hand: {}}}");
+    const Ref<PoseWatcher> hand = find("Arm/Hand")->add<PoseWatcher>();
+    hand->object().position();
+    arm->setLocalPosition({1, 0, 0});
+    arm->setLocalEuler({0, 30, 0});
+    EXPECT_EQ(hand->told, 1);
+    hand->object().position();
+    arm->setLocalScale(Vec3(2));
+    EXPECT_EQ(hand->told, 2);
+    arm->setLocalScale(Vec3(2));
+    hand->object().position();
+    arm->setLocalPosition({1, 0, 0});
+    EXPECT_EQ(hand->told, 2);
 }
 
 TEST_F(HierarchyTest, ReparentingUnderAnInactiveObjectDeactivates)

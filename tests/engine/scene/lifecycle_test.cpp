@@ -1,3 +1,4 @@
+#include "engine/scene/event.hpp"
 #include "engine/scene/scenes.hpp"
 #include "tests/engine/scene/trace.hpp"
 
@@ -206,6 +207,13 @@ TEST_F(LifecycleTest, ObjectsComeAndGoInTheMiddleOfAnyDispatch)
             }},
         {"message", [](Churner& churner) { churner.object().send("churn"); }},
         {"delayed call", [](Churner& churner) { churner.callLater("churn", 0); }},
+        {"event",
+            [](Churner& churner) {
+                Event<> rung;
+                rung.connect(churner, [&churner] { churner.churn(); });
+                rung.connect(churner, [&churner] { churner.churn(); });
+                rung();
+            }},
         {"routine", [](Churner& churner) { churner.start(churnInAFrame(churner)); }},
         {"destruction",
             [](Churner& churner) {

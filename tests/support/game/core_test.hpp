@@ -13,6 +13,8 @@ namespace test {
 class CoreTest : public EngineTest {
 protected:
     CoreTest();
+    /// The game ends before what it reports to goes.
+    ~CoreTest() override { shutDown(); }
 
     /// Boots, loads the first scene and lets the start-up run until the menu is reached.
     void startGame();
@@ -28,12 +30,12 @@ protected:
     /// The names of the files in the data folder, sorted.
     std::vector<std::string> dataFiles() const;
 
+    /// From now on, the sound calls are kept for `heard`. Booting the first scene does this.
+    void listen();
     /// The sound calls made since the last call, as "name on object".
     std::vector<std::string> heard();
 
 private:
-    void listen();
-
     std::vector<std::string> heard_;
 };
 

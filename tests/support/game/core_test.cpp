@@ -1,4 +1,4 @@
-#include "tests/core/core_test.hpp"
+#include "tests/support/game/core_test.hpp"
 
 #include "engine/storage/files.hpp"
 
@@ -101,6 +101,7 @@ std::vector<std::string> CoreTest::dataFiles() const
 
 void CoreTest::listen()
 {
+    running();
     heard_.clear();
     engine::audio().onCall.connect([this](const engine::SoundCall& call) {
         using Kind = engine::SoundCall::Kind;

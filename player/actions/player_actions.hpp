@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/engine.hpp"
+#include "world/object_id.hpp"
+
+namespace Tarsel::Interaction {
+class Tarsel_Door;
+class Tarsel_ObjectInformation;
+class Tarsel_PickableObject;
+class Tarsel_WallPaintingFrame;
+}
+
+namespace Tarsel::Mistic {
+class Tarsel_Glyph_Unlocker;
+}
+
+namespace Tarsel::Puzzles {
+class Tarsel_Puzzle;
+}
+
+namespace Tarsel::Player {
+
+class Tarsel_PlayerControl;
+
+/// The player's interactions. World objects and puzzle triggers put themselves in its action slots while the player
+/// stands in their volumes and raise the matching flag; input then calls the matching operation on "Interact".
+class Tarsel_PlayerActions : public engine::Component {
+public:
+    engine::Ref<Tarsel_PlayerControl> Player;
+
+    static void describe(engine::Type<Tarsel_PlayerActions>& type);
+
+    /// With control, and while none of dead, pushing, hurt, opening, picking, interacting or choosing a glyph.
+    bool CanInteract() const;
+
+    /// False while healing, without a health string, or at full health.
+    bool Heal();
+    bool HasFullHealth() const;
+    /// With the three orb halves: a slot more, and healed to fill it.
+    void AddNewHealthSlot();
+
+    void ShowSelectionGlyph();
+    void HideSelectionGlyph();
+    /// Only the collection, without showing it.
+    void ReceiveRewardNoRender(ObjectId id);
+    /// A creature's scream: the reaction comes a second later.
+    void TB_ScreamReact();
+
+    // The action slots. Each holds what the player is in reach of, or nothing.
+    void SetDoorToOpen(engine::Ref<Interaction::Tarsel_Door> obj) { doorToOpen = std::move(obj); }
+    const engine::Ref<Interaction::Tarsel_Door>& GetDoorToOpen() const { return doorToOpen; }
+    /// Ignored while an object is being picked; none also lowers CanPickup.
+    void SetPickableObject(engine::Ref<Interaction::Tarsel_PickableObject> obj);
+    const engine::Ref<Interaction::Tarsel_PickableObject>& GetPickableObject() const { return objectToPickup; }
+    void SetUnlockGlyph(engine::Ref<Mistic::Tarsel_Glyph_Unlocker> obj) { glyphToUnlock = std::move(obj); }
+    const engine::Ref<Mistic::Tarsel_Glyph_Unlocker>& GlyphToUnlock() const { return glyphToUnlock; }
+    void SetWallPaintingInteractionObject(engine::Ref<Interaction::Tarsel_WallPaintingFrame> obj)
+    {
+        wallPaintInteraction = std::move(obj);
+    }
+    const engine::Ref<Interaction::Tarsel_WallPaintingFrame>& GetPaintingFrameInteraction() const
+    {
+        return wallPaintInteraction;
+    }
+    void SetPuzzle(engine::Ref<Puzzles::Tarsel_Puzzle> puzzle) { puzzleObj = std::move(puzzle); }
+    const engine::Ref<Puzzles::Tarsel_Puzzle>& GetPuzzleObj() const { return puzzleObj; }
+    void SetObjectInformation(engine::Ref<Interaction::Tarsel_ObjectInformation> obj)
+    {
+        objInformation = std::move(obj);
+    }
+    const engine::Ref<Interaction::Tarsel_ObjectInformation>& GetObjectInformation() const { return objInformation; }
+
+    engine::Ref<Mistic::Tarsel_Glyph_Unlocker> glyphToUnlock; ///< the shrine's volume writes it directly
+
+private:
+    void onFirstFrame() override;
+
+    engine::Routine healing(float target);
+    void screamReactAnimation();
+
+    engine::Ref<Interaction::Tarsel_Door> doorToOpen;
+    engine::Ref<Interaction::Tarsel_PickableObject> objectToPickup;
+    engine::Ref<Interaction::Tarsel_WallPaintingFrame> wallPaintInteraction;
+    engine::Ref<Puzzles::Tarsel_Puzzle> puzzleObj;
+    engine::Ref<Interaction::Tarsel_ObjectInformation> objInformation;
+};
+
+}

@@ -1,0 +1,210 @@
+#include "engine/input/input.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/events.hpp"
+#include "engine/ui/selectable.hpp"
+#include "interface/menus/game_over_menu.hpp"
+#include "interface/menus/ingame_menu.hpp"
+#include "interface/menus/main_menu.hpp"
+#include "interface/menus/profile_menu.hpp"
+#include "interface/save_slots/save_slots.hpp"
+#include "tests/support/game/core_test.hpp"
+
+using namespace Tarsel;
+using Menu::Tarsel_MainMenuNew;
+using testing::Contains;
+
+namespace {
+
+/// The game from its first scene, with a main menu of buttons and the in-game menus under "_UI".
+class Menus : public test::CoreTest {
+protected:
+    Menus()
+    {
+        write("manifest.yaml", R"(
+firstScene: 00_START
+scenes: {00_START: start.yaml, Empty: empty.yaml, A_Menu: menu.yaml, D_House: house.yaml}
+resources: {EN: lang/EN.xml, VOT: vot.xml}
+)");
+        write("house.yaml", "objects: {House: {}}");
+        write("menu.yaml", R"(
+objects:
+  Menu:
+    Canvas: {}
+    CanvasGroup: {}
+    Tarsel_MainMenuNew:
+      MainMenuPanel: ./Main
+      BrightnessPanel: ./Brightness
+      NewGameButton: ./Main/New
+      ContinueButton: ./Main/Continue
+      SettingsButton: ./Main/Settings
+      CreditsButton: ./Main/Credits
+      QuitButton: ./Main/Quit
+      BrightnessButton: ./Brightness/Confirm
+    children:
+      Main:
+        children:
+          New: &entry {Rect: {Size: [100, 40]}, Image: {}, Button: {}}
+          Continue: *entry
+          Settings: *entry
+          Credits: *entry
+          Quit: *entry
+      Brightness:
+        active: false
+        children: {Confirm: *entry}
+)");
+    }
+
+    Tarsel_MainMenuNew& menu() { return *find<Tarsel_MainMenuNew>("Menu"); }
+    bool interactable(std::string_view entry)
+    {
+        return find<engine::ui::Button>(std::string("Menu/Main/") + std::string(entry))->interactable();
+    }
+
+    /// The in-game menus, and a player whose hub lets the pause menu hand play back.
+    void addInGameMenus()
+    {
+        add(R"(
+Pause:
+  Canvas: {}
+  CanvasGroup: {}
+  Tarsel_InGameMenu: {ContinueButton: ./Continue}
+  children: {Continue: {Rect: {Size: [100, 40]}, Image: {}, Button: {}}}
+)");
+        add("GameOver: {Canvas: {}, CanvasGroup: {}, Tarsel_GameOverMenu: {}}");
+        add("Player: {Tarsel_PlayerControl: {}}");
+        addPicker();
+    }
+
+    void addPicker()
+    {
+        add("Slots: {Tarsel_SaveSlots: {}}");
+        frames();
+    }
+
+    void press(std::string_view action)
+    {
+        engine::input().feedPress(action);
+        frames(2);
+    }
+};
+
+TEST_F(Menus, AFirstRunAsksForTheBrightnessAndConfirmingItOpensTheMenuFromThenOn)
+{
+    startGame();
+    play(1.4f);
+    EXPECT_EQ(menu().State, Tarsel_MainMenuNew::MainMenuState::None);
+    play(0.2f);
+    EXPECT_EQ(menu().State, Tarsel_MainMenuNew::MainMenuState::Brightness);
+    EXPECT_TRUE(find("Menu/Brightness")->activeSelf());
+    EXPECT_FALSE(find("Menu/Main/Quit")->activeSelf()) << "never offered";
+    EXPECT_THAT(heard(), Contains("play_mx_menu_theme on Menu"));
+
+    engine::input().feedAction("UI-VERTICAL", 1);
+    frames(2);
+    EXPECT_EQ(engine::ui::selected(), find("Menu/Brightness/Confirm"));
+    engine::input().feedAction("UI-VERTICAL", 0);
+    menu().SaveBrightness();
+    EXPECT_TRUE(profiles().CurrentProfileCfg->Changed);
+
+    boot();
+    running().scenes().load("00_START");
+    ASSERT_TRUE(playUntil([&] { return find("Menu") && menu().State != Tarsel_MainMenuNew::MainMenuState::None; }));
+    EXPECT_EQ(menu().State, Tarsel_MainMenuNew::MainMenuState::Main);
+}
+
+TEST_F(Menus, ContinueIsOfferedOnlyWithASaveAndBackingOutOfThePickerOffersEverythingAgain)
+{
+    for (const int saves : {0, 1}) {
+        startGame();
+        profiles().ProfileSaveData.Data[3]->TotalSaves = saves;
+        play(1.6f);
+        EXPECT_EQ(interactable("Continue"), saves > 0) << saves;
+    }
+    addPicker();
+    menu().OpenContinue();
+    EXPECT_FALSE(interactable("New"));
+    EXPECT_TRUE(Menu::Tarsel_SaveSlots::Instance->IsShowing());
+    Menu::Tarsel_SaveSlots::Instance->Cancel();
+    frames(2);
+    for (const char* entry : {"New", "Continue", "Settings", "Credits"})
+        EXPECT_TRUE(interactable(entry)) << entry;
+    EXPECT_EQ(engine::ui::selected(), find("Menu/Main/Continue"));
+    EXPECT_EQ(menu().State, Tarsel_MainMenuNew::MainMenuState::Main);
+}
+
+TEST_F(Menus, ThePauseMenuTakesCancelOnlyOnceItIsUpAndAResumeIsNotUndoneByTheOptionsClosing)
+{
+    startGame();
+    addInGameMenus();
+    auto& pause = *Menu::Tarsel_InGameMenu::Instance;
+    states().SetPlayingState();
+    pause.ShowMenu();
+    EXPECT_EQ(gameState(), GameState::PauseMenu);
+    press("UI-CANCEL");
+    EXPECT_FALSE(pause.CanControll) << "still fading in";
+    play(0.4f);
+    ASSERT_TRUE(pause.CanControll);
+
+    pause.Options();
+    press("UI-CANCEL");
+    EXPECT_TRUE(pause.CanControll) << "the options screen has the cancel";
+    pause.BackToMenuIngame();
+    pause.HideMenu();
+    play(0.6f);
+    EXPECT_EQ(gameState(), GameState::Playing);
+    EXPECT_FALSE(find("Pause")->get<engine::ui::Canvas>()->enabled());
+}
+
+TEST_F(Menus, GameOverWithoutASaveStartsANewGameInTheHouseAsIfFromTheMenu)
+{
+    startGame();
+    addInGameMenus();
+    auto& gameOver = *Menu::Tarsel_GameOverMenu::Instance;
+    gameOver.ShowMenu();
+    EXPECT_EQ(gameState(), GameState::GameOverMenu);
+    play(0.4f);
+    press("UI-ACCEPT");
+    EXPECT_EQ(find<engine::ui::CanvasGroup>("GameOver")->alpha(), 0) << "hidden at once";
+    ASSERT_TRUE(playUntil([&] { return states().CurrentScene == Scenes::D_House; }));
+    EXPECT_EQ(states().LastScene, Scenes::A_Menu);
+    EXPECT_EQ(liveProfile()->TotalDeath, 1);
+}
+
+TEST_F(Menus, CancellingThePickerFromGameOverBringsTheMenuBackAtOnce)
+{
+    startGame();
+    addInGameMenus();
+    profiles().ProfileSaveData.Data[0]->TotalSaves = 2;
+    auto& gameOver = *Menu::Tarsel_GameOverMenu::Instance;
+    gameOver.ShowMenu();
+    play(0.4f);
+    gameOver.ReloadGame();
+    play(0.6f);
+    ASSERT_TRUE(Menu::Tarsel_SaveSlots::Instance->IsShowing());
+    EXPECT_EQ(gameState(), GameState::MainMenu);
+    Menu::Tarsel_SaveSlots::Instance->Cancel();
+    frames(2);
+    EXPECT_EQ(find<engine::ui::CanvasGroup>("GameOver")->alpha(), 1);
+    EXPECT_EQ(gameState(), GameState::GameOverMenu);
+    press("UI-CANCEL");
+    ASSERT_TRUE(playUntil([&] { return running().scenes().currentName() == "Empty"; }, 3));
+}
+
+}
+
+namespace {
+
+TEST(ProfileMenu, NamesKeepTenCapitalLettersDigitsSpacesAndHyphens)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"  ana-maria x!  ", "ANA-MARIA "},
+        {"ab cd", "AB CD"},
+        {"abcdefghijkl", "ABCDEFGHIJ"},
+        {"$%&", ""},
+        {"nilo 2", "NILO 2"},
+    };
+    for (const auto& [typed, kept] : cases)
+        EXPECT_EQ(Menu::Tarsel_MainMenu::cleanProfileName(typed), kept) << typed;
+}
+
+}

@@ -1,0 +1,90 @@
+#include "core/sound/sonq_bank_loader.hpp"
+#include "interface/loading/loading.hpp"
+#include "scenes/loader/scene_loader.hpp"
+#include "tests/support/game/core_test.hpp"
+
+using namespace Tarsel;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+namespace {
+
+class SceneLoader : public test::CoreTest {
+protected:
+    void SetUp() override
+    {
+        write("start.yaml", R"(
+objects:
+  Game:
+    Tarsel_SystemManager: {}
+    Tarsel_SystemStates: {}
+    Tarsel_SonqBankLoader: {}
+    Tarsel_SceneLoader: {}
+  _UI:
+    children:
+      Loading:
+        CanvasGroup: {}
+        Tarsel_Loading: {Group: ., TipsGroup: ./Tips, BlackGroup: ./Black, PercentageText: ./Percent}
+        children: {Tips: {}, Black: {}, Percent: {Text: {}}}
+)");
+        write("forest.yaml", R"(
+objects:
+  Late: {DelaySceneContentLoader: {m_ListToLoad: [Tree, Tree], m_DelayBetweenLoading: 0.5}}
+)");
+        write("tree.yaml", "name: Tree");
+        write("manifest.yaml", R"(
+scenes: {00_START: start.yaml, Empty: empty.yaml, A_Menu: menu.yaml, F_Forest: forest.yaml, G_Subterrain: menu.yaml}
+resources: {EN: lang/EN.xml, VOT: vot.xml, Tree: tree.yaml}
+)");
+        startGame();
+        heard();
+    }
+
+    Scene::Tarsel_SceneLoader& loader() { return *Scene::Tarsel_SceneLoader::Instance; }
+    Menu::Tarsel_Loading& loading() { return *Menu::Tarsel_Loading::Instance; }
+};
+
+TEST_F(SceneLoader, AChangeRecordsBothScenesAtOnceShowsTipsAndLoadsTheTargetsBanksAfterASecond)
+{
+    states().CurrentScene = Scenes::G_Subterrain;
+    states().CurrentState = GameState::Playing;
+    loader().LoadScene(Scenes::F_Forest, nullptr, "");
+    EXPECT_EQ(states().LastScene, Scenes::G_Subterrain);
+    EXPECT_EQ(states().CurrentScene, Scenes::F_Forest);
+    EXPECT_EQ(states().CurrentState, GameState::Loading) << "the tips screen";
+    EXPECT_THAT(heard(), Contains("stop_all_sound on Game"));
+    play(0.9f);
+    EXPECT_FALSE(System::Tarsel_SonqBankLoader::Instance->IsBankLoaded(Banks::forest));
+    ASSERT_TRUE(playUntil([&] { return running().scenes().currentName() == "F_Forest"; }));
+    EXPECT_TRUE(System::Tarsel_SonqBankLoader::Instance->IsBankLoaded(Banks::forest));
+    EXPECT_TRUE(System::Tarsel_SonqBankLoader::Instance->IsBankLoaded(Banks::mainmenu)) << "kept across scenes";
+    EXPECT_THAT(running().scenes().history(), Contains("Empty"));
+}
+
+TEST_F(SceneLoader, TheScenesDelayedContentComesOneTemplateAPause)
+{
+    loader().LoadScene(Scenes::F_Forest, nullptr, "");
+    ASSERT_TRUE(playUntil([&] { return running().scenes().currentName() == "F_Forest"; }));
+    const auto trees = [&] { return engine::findObject("Tree") ? 1 : 0; };
+    EXPECT_EQ(trees(), 0);
+    ASSERT_TRUE(playUntil([&] { return trees() == 1; }, 1));
+    play(1.1f);
+    int count = 0;
+    engine::scenes().search(engine::Inactive::Include, [&](engine::Object& object) {
+        count += object.name() == "Tree";
+        return false;
+    });
+    EXPECT_EQ(count, 2);
+}
+
+TEST_F(SceneLoader, TheMenuAndTheCinematicScenesLoadBehindTheBlackScreen)
+{
+    states().CurrentState = GameState::PauseMenu;
+    loader().MainMenu(nullptr, "");
+    EXPECT_EQ(states().CurrentState, GameState::PauseMenu);
+    EXPECT_TRUE(find("_UI/Loading/Black")->activeSelf());
+    EXPECT_FALSE(find("_UI/Loading/Tips")->activeSelf());
+}
+
+}
