@@ -425,10 +425,9 @@ bool Painter::drawShadowMap(ShadowMap& map, const Light& light, const Camera& ca
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    if (!std::getenv("NO_OFFSET")) {
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.5f, 4);
-    }
+    // Pushed back a little, so that a lit surface does not shadow itself.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 4);
     glUseProgram(depth_.id);
     uniform(depth_.at("uViewProjection"), viewProjection);
     for (const DrawQueue::Draw* draw : casters) {

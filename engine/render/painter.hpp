@@ -96,7 +96,6 @@ private:
     std::uint32_t streamBuffer_ = 0;
     std::uint32_t flatArray_ = 0;
     std::uint32_t flatBuffer_ = 0;
-    bool frontClockwise_ = true;
 };
 
 }

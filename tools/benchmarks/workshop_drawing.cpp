@@ -23,8 +23,7 @@ constexpr double AimedFramesPerSecond = 30;
 int main()
 {
     const TemporaryFolder folder;
-    Environment environment{
-        std::getenv("BENCH_CONTENT") ? std::getenv("BENCH_CONTENT") : TARSEL_SOURCE_DIR "/content", folder.path()};
+    Environment environment{TARSEL_SOURCE_DIR "/content", folder.path()};
     environment.log = [](LogLevel level, std::string_view message) {
         if (level == LogLevel::Error)
             fmt::print(stderr, "{}\n", message);
