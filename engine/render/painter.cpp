@@ -24,6 +24,7 @@ constexpr std::array MostLightsAtLevel{2, 3, 4, 6, 8, 8};
 constexpr int SecondShadowLevel = 2;
 constexpr std::array ShadowMapSizes{256, 512, 1024, 2048};
 constexpr int DotSize = 32;
+constexpr int BlurDivisor = 4;
 
 /// Takes the place of a shadow map that is not in use: all light passes.
 const Mat4 NoShadow = glm::translate(Mat4(1), Vec3(0, 0, -10));
@@ -251,17 +252,18 @@ void Painter::makeTargets(glm::ivec2 size)
         target.framebuffer = framebufferWith(target.color, depth_texture_);
         target.size = size;
     }
-    const glm::ivec2 half = glm::max(size / 2, glm::ivec2(1));
-    for (Target& target : half_) {
-        target.color = makeTexture(half.x, half.y, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR);
+    // What is blurred loses nothing at a quarter of the size, and costs a sixteenth.
+    const glm::ivec2 small = glm::max(size / BlurDivisor, glm::ivec2(1));
+    for (Target& target : blurred_) {
+        target.color = makeTexture(small.x, small.y, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR);
         target.framebuffer = framebufferWith(target.color, 0);
-        target.size = half;
+        target.size = small;
     }
 }
 
 void Painter::releaseTargets()
 {
-    for (Target* target : {&full_[0], &full_[1], &half_[0], &half_[1]}) {
+    for (Target* target : {&full_[0], &full_[1], &blurred_[0], &blurred_[1]}) {
         glDeleteFramebuffers(1, &target->framebuffer);
         glDeleteTextures(1, &target->color);
         *target = {};
@@ -687,7 +689,7 @@ void Painter::postProcess(const Camera& camera)
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, from.color);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, iterations > 0 ? half_[0].color : from.color);
+    glBindTexture(GL_TEXTURE_2D, iterations > 0 ? blurred_[0].color : from.color);
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, depth_texture_);
     glActiveTexture(GL_TEXTURE0);
@@ -714,20 +716,20 @@ void Painter::blur(int iterations)
 {
     const Target& picture = full_[current_];
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, half_[0].framebuffer);
-    glBlitFramebuffer(
-        0, 0, picture.size.x, picture.size.y, 0, 0, half_[0].size.x, half_[0].size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, blurred_[0].framebuffer);
+    glBlitFramebuffer(0, 0, picture.size.x, picture.size.y, 0, 0, blurred_[0].size.x, blurred_[0].size.y,
+        GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glUseProgram(blur_.id);
     glUniform1i(blur_.at("uPicture"), 0);
     glActiveTexture(GL_TEXTURE0);
-    glViewport(0, 0, half_[0].size.x, half_[0].size.y);
-    const Vec2 texel = 1.0f / Vec2(half_[0].size);
+    glViewport(0, 0, blurred_[0].size.x, blurred_[0].size.y);
+    const Vec2 texel = 1.0f / Vec2(blurred_[0].size);
     for (int i = 0; i < iterations; ++i) {
         // Each pass reaches a little further.
-        const float spread = 1 + 0.5f * static_cast<float>(i);
+        const float spread = 0.6f + 0.3f * static_cast<float>(i);
         for (int pass = 0; pass < 2; ++pass) {
-            glBindFramebuffer(GL_FRAMEBUFFER, half_[1 - pass].framebuffer);
-            glBindTexture(GL_TEXTURE_2D, half_[pass].color);
+            glBindFramebuffer(GL_FRAMEBUFFER, blurred_[1 - pass].framebuffer);
+            glBindTexture(GL_TEXTURE_2D, blurred_[pass].color);
             glUniform2f(blur_.at("uStep"), pass == 0 ? texel.x * spread : 0, pass == 1 ? texel.y * spread : 0);
             glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         }

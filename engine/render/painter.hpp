@@ -83,7 +83,7 @@ private:
     Program finish_;
 
     std::array<Target, 2> full_; ///< the picture, and the other one that post-processing draws into
-    std::array<Target, 2> half_; ///< for blurring
+    std::array<Target, 2> blurred_; ///< smaller, for blurring
     std::uint32_t depth_texture_ = 0;
     int current_ = 0;
     std::array<ShadowMap, 2> shadows_;
