@@ -57,6 +57,15 @@ void Terrain::submit(DrawQueue& queue)
     const Vec3 eye = object().toLocalPoint(queue.eye());
     const Mat4& matrix = object().matrix();
     const Ref<Material> detailMaterial = sharedMaterial(slotCount() > 1 ? 1 : 0);
+    if (slotCount() > 1) {
+        if (ground_.vertices().empty()) {
+            const MeshData plane = *shape("plane");
+            ground_.set(plane.vertices, plane.triangles);
+        }
+        const Mat4 stretch = matrix * glm::scale(Mat4(1), Vec3(size.x, 1, size.y));
+        if (queue.mayShow(ground_.bounds(), stretch))
+            queue.add(ground_, 0, stretch, sharedMaterial().get(), tint, object().layer(), castsShadows);
+    }
     for (int row = 0; row < cells.y; ++row) {
         for (int column = 0; column < cells.x; ++column) {
             const Vec2 corner = -size / 2.0f + Vec2(column, row) * PatchSide;

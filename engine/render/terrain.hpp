@@ -6,7 +6,8 @@
 namespace engine {
 
 /// Strews a level stretch of ground around its object with a small mesh, such as a tuft of grass. The details are
-/// built in patches as the camera comes near.
+/// built in patches as the camera comes near. With two materials, the ground itself is drawn with the first and the
+/// details with the second.
 class Terrain : public Renderer {
 public:
     Vec2 size{20}; ///< along X and Z
@@ -27,6 +28,7 @@ private:
     std::unique_ptr<Mesh> buildPatch(Vec2 corner, Vec2 extent, std::uint64_t seed) const;
 
     std::vector<std::unique_ptr<Mesh>> patches_;
+    Mesh ground_;
 };
 
 }

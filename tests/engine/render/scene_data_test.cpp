@@ -1,12 +1,15 @@
 #include "engine/content/content.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/display.hpp"
+#include "engine/render/draw_queue.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/model.hpp"
 #include "engine/render/scenery.hpp"
+#include "engine/render/terrain.hpp"
 #include "tests/engine/render/model_files.hpp"
 #include "tests/support/engine_test.hpp"
+#include <glm/gtc/matrix_transform.hpp>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -237,6 +240,31 @@ TEST_F(SceneDataTest, CamerasTurnTheViewportIntoTheWorldAndBack)
     EXPECT_EQ(Camera::main(), map);
     display().setResolution({800, 800}, false);
     EXPECT_EQ(map->aspect(), 1);
+}
+
+TEST_F(SceneDataTest, ATerrainBuildsDetailsNearTheEyeAndLetsGoOfThemUnlessTold)
+{
+    add("Meadow: {Terrain: {Size: [40, 10], Detail: cone, Density: 2, DetailDistance: 8}}");
+    const Ref<Terrain> terrain = Terrain::active();
+    ASSERT_TRUE(terrain);
+    const auto lookFrom = [&](Vec3 eye) {
+        const Mat4 view = glm::lookAtLH(eye, eye + Vec3(0, -0.5f, 1), Up);
+        DrawQueue queue(eye, Quat(), glm::perspectiveLH_NO(1.0f, 1.0f, 0.1f, 100.0f) * view, LayerMask::all());
+        terrain->submit(queue);
+        return queue.draws().size();
+    };
+    const auto patches = [&] { return *terrain->typeInfo().member(selfOf(*terrain), "Patches").as<int>(); };
+
+    EXPECT_GT(lookFrom({-18, 1, 0}), 0u);
+    const int near = patches();
+    EXPECT_GT(near, 0);
+    EXPECT_LT(near, 8);
+    lookFrom({18, 1, 0});
+    EXPECT_EQ(patches(), near);
+
+    terrain->collectDetailPatches = false;
+    lookFrom({-18, 1, 0});
+    EXPECT_EQ(patches(), 2 * near);
 }
 
 TEST_F(SceneDataTest, LightsAndOneFrameDrawingsAreListed)
