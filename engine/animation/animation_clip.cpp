@@ -10,6 +10,7 @@ namespace {
 
 using Property = AnimationClip::Property;
 using Interpolation = AnimationClip::Interpolation;
+using Key = AnimationClip::Key;
 
 constexpr std::array<std::string_view, 7> ClipFields{
     "Loop", "Poses", "SmoothPoses", "SteppedPoses", "Velocity", "Turn", "Events"};
@@ -25,16 +26,6 @@ constexpr std::array<std::pair<std::string_view, Property>, 3> PropertyWords{{
     {"rotation", Property::Rotation},
     {"scale", Property::Scale},
 }};
-
-Vec4 fromQuat(Quat rotation)
-{
-    return {rotation.x, rotation.y, rotation.z, rotation.w};
-}
-
-Quat toQuat(Vec4 value)
-{
-    return glm::normalize(Quat(value.w, value.x, value.y, value.z));
-}
 
 /// "Hips", "Hips position", "Arm/Hand rotation relative": the bone, then what of it moves.
 struct Target {
@@ -67,9 +58,19 @@ Target readTarget(const Node& entry)
     return target;
 }
 
+/// The seconds that an entry's key gives.
+float readTime(const Node& entry)
+{
+    const float time = readNumber(entry.key(), entry);
+    if (time < 0)
+        entry.fail("expected a time of 0 or more");
+    return time;
+}
+
 Vec4 readValue(Property property, const Node& node)
 {
-    return property == Property::Rotation ? fromQuat(Notation<Quat>::read(node)) : Vec4(Notation<Vec3>::read(node), 0);
+    return property == Property::Rotation ? Key::packed(Notation<Quat>::read(node))
+                                          : Vec4(Notation<Vec3>::read(node), 0);
 }
 
 Vec4 hermite(const AnimationClip::Key& from, const AnimationClip::Key& to, float t)
@@ -98,10 +99,10 @@ Vec4 AnimationClip::Channel::sample(float time) const
     const float t = (time - from.time) / (to.time - from.time);
     if (interpolation == Interpolation::Smooth) {
         const Vec4 value = hermite(from, to, t);
-        return property == Property::Rotation ? fromQuat(toQuat(value)) : value;
+        return property == Property::Rotation ? Key::packed(Key::unpacked(value)) : value;
     }
     if (property == Property::Rotation)
-        return fromQuat(glm::slerp(toQuat(from.value), toQuat(to.value), t));
+        return Key::packed(glm::slerp(Key::unpacked(from.value), Key::unpacked(to.value), t));
     return glm::mix(from.value, to.value, t);
 }
 
@@ -215,9 +216,7 @@ void AnimationClip::copy(const AnimationClip& other)
 void AnimationClip::readPoses(const Node& poses, Interpolation interpolation)
 {
     for (const Node& pose : poses.entries()) {
-        const float time = readNumber(pose.key(), pose);
-        if (time < 0)
-            pose.fail("expected a time of 0 or more");
+        const float time = readTime(pose);
         for (const Node& entry : pose.entries()) {
             const Target target = readTarget(entry);
             auto channel = std::ranges::find_if(channels_,
@@ -245,7 +244,7 @@ void AnimationClip::readVelocity(const Node& velocity)
         return;
     }
     for (const Node& entry : velocity.entries()) {
-        const float time = readNumber(entry.key(), entry);
+        const float time = readTime(entry);
         if (!velocity_.empty() && velocity_.back().time >= time)
             entry.fail("expected a time later than that of the key before");
         velocity_.push_back({time, Vec4(Notation<Vec3>::read(entry), 0), {}});
@@ -255,7 +254,7 @@ void AnimationClip::readVelocity(const Node& velocity)
 void AnimationClip::readEvents(const Node& events)
 {
     for (const Node& entry : events.entries()) {
-        const float time = readNumber(entry.key(), entry);
+        const float time = readTime(entry);
         for (const Node& sentence : oneOrMany(&entry)) {
             const std::string& text = sentence.text();
             const std::vector<std::string_view> words = splitWords(text);

@@ -15,6 +15,10 @@ public:
         float time = 0;
         Vec4 value; ///< a vector in x, y and z; a rotation as its quaternion's x, y, z and w
         Vec4 slope; ///< worked out by the clip
+
+        /// A rotation as a value holds it, and back again at unit length.
+        static Vec4 packed(Quat rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
+        static Quat unpacked(Vec4 value) { return glm::normalize(Quat(value.w, value.x, value.y, value.z)); }
     };
 
     struct Channel {

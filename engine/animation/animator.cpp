@@ -81,8 +81,10 @@ void Animator::describe(Type<Animator>& type)
 
 void Animator::setFloat(std::string_view name, float value)
 {
-    if (float* held = parameter(name))
+    if (float* held = parameter(name)) {
         *held = value;
+        playback_->velocities[static_cast<std::size_t>(held - playback_->values.data())] = 0;
+    }
 }
 
 void Animator::setFloat(std::string_view name, float value, float dampTime, float deltaTime)
@@ -211,6 +213,13 @@ void Animator::check(const Node& source) const
             source.report(fmt::format("there is no bone \"{}\" under \"{}\" for {}", path, object().name(), name));
     }
     if (Graph) {
+        for (const AnimatorGraph::Layer& layer : Graph->layers()) {
+            for (const std::string& bone : layer.mask) {
+                if (!findBone(object(), Bones, bone))
+                    source.report(fmt::format("the layer {} of \"{}\" masks \"{}\", which \"{}\" lacks", layer.name,
+                        Graph->assetName(), bone, object().name()));
+            }
+        }
         for (const Ref<AnimationClip>& clip : Graph->clips())
             checkClip(*clip, source);
     } else if (Clip) {

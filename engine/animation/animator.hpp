@@ -26,6 +26,7 @@ public:
     static void describe(Type<Animator>& type);
 
     // A parameter that the graph lacks is warned of once, and reads as 0.
+    /// Also brings a damped one to rest there.
     void setFloat(std::string_view name, float value);
     /// Moves the parameter toward the value, which it all but reaches in a few times `dampTime` seconds.
     void setFloat(std::string_view name, float value, float dampTime, float deltaTime);

@@ -245,7 +245,7 @@ void Animator::Playback::begin(Animator& animator, int index, const Graph::Trans
     }
 }
 
-Vec4 Animator::Playback::layPose()
+Vec4 Animator::Playback::layPose(bool moving)
 {
     pose.beginFrame();
     for (std::size_t i = 0; i < layers.size(); ++i) {
@@ -276,6 +276,8 @@ Vec4 Animator::Playback::layPose()
             if (!overlay.clip)
                 continue;
             pose.add(*overlay.clip, static_cast<float>(overlay.to), overlay.weight);
+            if (!moving)
+                continue;
             travel += overlay.clip->travel(overlay.from, overlay.to) * overlay.weight;
             if (overlay.weight >= EventfulOverlay) {
                 overlay.clip->forEachEvent(
@@ -303,9 +305,7 @@ void Animator::animate()
         for (std::size_t layer = 0; layer < run.layers.size(); ++layer)
             travel += run.step(*this, static_cast<int>(layer), step);
     }
-    const Vec4 overlaid = run.layPose();
-    if (step > 0)
-        travel += overlaid;
+    travel += run.layPose(step > 0);
     if (ApplyRootMotion && step > 0 && travel != Vec4(0))
         moveRoot(travel);
 

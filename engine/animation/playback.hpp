@@ -56,8 +56,9 @@ struct Animator::Playback {
     /// travel.
     Vec4 step(Animator& animator, int layer, float deltaTime);
     void begin(Animator& animator, int layer, const AnimatorGraph::Transition& transition);
-    /// Blends the layers' states and the overlays into the bones. Gives the overlays' root travel.
-    Vec4 layPose();
+    /// Blends the layers' states and the overlays into the bones. While `moving`, notes the overlays' events and gives
+    /// their root travel; a still animator sends neither.
+    Vec4 layPose(bool moving);
 
     /// Runs the solvers, and keeps note of the bones that they bend.
     template <class Solve>

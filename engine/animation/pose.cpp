@@ -3,15 +3,7 @@
 namespace engine {
 namespace {
 
-Quat toQuat(Vec4 value)
-{
-    return {value.w, value.x, value.y, value.z};
-}
-
-Vec4 fromQuat(Quat rotation)
-{
-    return {rotation.x, rotation.y, rotation.z, rotation.w};
-}
+using Key = AnimationClip::Key;
 
 }
 
@@ -32,9 +24,11 @@ Pose::Pose(Object& root, const std::map<std::string, std::string>& bones)
 
 void Pose::bind(const AnimationClip& clip, bool byGraph)
 {
-    if (bindings_.contains(&clip))
+    Binding& binding = bindings_[&clip];
+    if (binding.clip.get() == &clip)
         return;
-    std::vector<int>& tracks = bindings_[&clip];
+    binding = {&clip, {}, byGraph};
+    std::vector<int>& tracks = binding.tracks;
     for (const AnimationClip::Channel& channel : clip.channels()) {
         const Ref<Object> bone = findBone(root_, bones_, channel.bone);
         if (!bone) {
@@ -84,14 +78,15 @@ void Pose::beginLayer()
 void Pose::add(const AnimationClip& clip, float time, float weight)
 {
     const auto bound = bindings_.find(&clip);
-    if (bound == bindings_.end() || weight <= 0)
+    if (bound == bindings_.end() || bound->second.clip.get() != &clip || weight <= 0)
         return;
+    const std::vector<int>& tracks = bound->second.tracks;
     const float inPass = clip.timeInPass(time);
     for (std::size_t i = 0; i < clip.channels().size(); ++i) {
-        if (bound->second[i] < 0)
+        if (tracks[i] < 0)
             continue;
         const AnimationClip::Channel& channel = clip.channels()[i];
-        Track& track = tracks_[static_cast<std::size_t>(bound->second[i])];
+        Track& track = tracks_[static_cast<std::size_t>(tracks[i])];
         Vec4 value = channel.sample(inPass);
         if (channel.relative) {
             if (track.property == Property::Position)
@@ -99,7 +94,7 @@ void Pose::add(const AnimationClip& clip, float time, float weight)
             else if (track.property == Property::Scale)
                 value *= track.rest;
             else
-                value = fromQuat(toQuat(track.rest) * toQuat(value));
+                value = Key::packed(Key::unpacked(track.rest) * Key::unpacked(value));
         }
         if (track.property == Property::Rotation && dot(value, track.value) < 0)
             value = -value;
@@ -122,13 +117,13 @@ void Pose::endLayer(float weight, Blend blend, std::span<const char> mask)
         track.moved = true;
 
         if (track.property == Property::Rotation) {
-            const Quat below = toQuat(track.value);
-            Quat over = glm::normalize(toQuat(layered));
+            const Quat below = Key::unpacked(track.value);
+            Quat over = Key::unpacked(layered);
             if (blend == Blend::Additive)
-                over = below * glm::slerp(Quat(), glm::inverse(toQuat(track.rest)) * over, weight);
+                over = below * glm::slerp(Quat(), glm::inverse(Key::unpacked(track.rest)) * over, weight);
             else
                 over = glm::slerp(below, over, weight);
-            track.value = fromQuat(over);
+            track.value = Key::packed(over);
         } else if (blend == Blend::Additive) {
             track.value = track.property == Property::Position
                 ? track.value + (layered - track.rest) * weight
@@ -156,6 +151,7 @@ void Pose::restoreOverlaid()
         }
         track.found.reset();
     }
+    std::erase_if(bindings_, [](const auto& entry) { return !entry.second.byGraph; });
 }
 
 Vec4 Pose::read(const Track& track) const
@@ -166,7 +162,7 @@ Vec4 Pose::read(const Track& track) const
     case Property::Scale:
         return Vec4(track.bone->localScale(), 0);
     case Property::Rotation:
-        return fromQuat(track.bone->localRotation());
+        return Key::packed(track.bone->localRotation());
     }
     return {};
 }
@@ -179,7 +175,7 @@ void Pose::writeTrack(const Track& track) const
     case Property::Scale:
         return track.bone->setLocalScale(Vec3(track.value));
     case Property::Rotation:
-        return track.bone->setLocalRotation(toQuat(track.value));
+        return track.bone->setLocalRotation(Key::unpacked(track.value));
     }
 }
 

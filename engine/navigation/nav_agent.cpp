@@ -96,7 +96,8 @@ void NavAgent::setSimulatedPosition(Vec3 position)
 {
     if (!isLive())
         return;
-    const std::shared_ptr<NavMesh> mesh = mesh_.lock();
+    const std::shared_ptr<NavMesh> mesh =
+        mesh_.expired() && path_.status != NavPath::Status::None ? locate() : mesh_.lock();
     const std::optional<NavPoint> point = mesh ? mesh->nearest(position) : std::nullopt;
     if (!point) {
         // Off the mesh that it knew: it looks for one afresh when next asked.
@@ -141,7 +142,7 @@ void NavAgent::advance(float seconds)
 {
     if (MovesObject && object().position() != route_->placed)
         setSimulatedPosition(object().position());
-    const std::shared_ptr<NavMesh> mesh = mesh_.lock();
+    const std::shared_ptr<NavMesh> mesh = path_.status == NavPath::Status::None ? nullptr : locate();
     if (!mesh || path_.status == NavPath::Status::None || seconds <= 0)
         return;
 
@@ -172,14 +173,19 @@ std::shared_ptr<NavMesh> NavAgent::locate()
     std::shared_ptr<NavMesh> mesh = mesh_.lock();
     if (mesh && route_->at.polygon != 0)
         return mesh;
+    // A mesh that went while the agent was on its way was built again, or is gone for good.
+    const bool underway = !mesh && path_.status != NavPath::Status::None;
     if (!mesh) {
         route_->at.polygon = 0;
         clearPath();
     }
     mesh = navigation().meshAt(route_->at.position);
     mesh_ = mesh;
-    if (mesh)
+    if (mesh) {
         route_->at = *mesh->nearest(route_->at.position);
+        if (underway)
+            setDestination(destination_);
+    }
     return mesh;
 }
 

@@ -47,7 +47,8 @@ private:
     void onEnable() override;
     void onDisable() override;
     void advance(float seconds);
-    /// Its mesh, found from the simulated position when it has none yet; null off every mesh.
+    /// Its mesh, found from the simulated position when it has none yet; null off every mesh. On its way when its mesh
+    /// was built again, it plans afresh to its destination on the new one.
     std::shared_ptr<NavMesh> locate();
     /// Brings the path up to the simulated position, or finds it anew when the position has left it.
     void follow(const NavMesh& mesh);

@@ -189,4 +189,51 @@ void World::writeBack(Body& body)
     (void)object.position();
 }
 
+namespace {
+
+/// What a fast body of several colliders would meet before the step ends.
+struct AheadQuery : btCollisionWorld::ClosestConvexResultCallback {
+    const Body& body;
+
+    AheadQuery(const Body& moving, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to)
+        , body(moving)
+    {
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override
+    {
+        const auto& other = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return &other != body.rigid.get() && !World::isTrigger(other) && !World::isOwnLimb(&body, World::bodyOf(other))
+            && body.rigid->checkCollideWith(&other);
+    }
+};
+
+}
+
+void World::sweepAhead(Body& body)
+{
+    // The simulation sweeps a body of one convex form itself; the parts of a compound one are swept here.
+    btRigidBody& rigid = *body.rigid;
+    const btVector3 travel = rigid.getLinearVelocity() * Clock::PhysicsStep;
+    if (!rigid.isActive() || rigid.getCcdMotionThreshold() <= 0
+        || travel.length2() < rigid.getCcdMotionThreshold() * rigid.getCcdMotionThreshold())
+        return;
+    float nearest = 1;
+    for (int i = 0; i < body.compound->getNumChildShapes(); ++i) {
+        const auto* form = dynamic_cast<const btConvexShape*>(body.compound->getChildShape(i));
+        if (!form)
+            continue;
+        const btTransform from = rigid.getWorldTransform() * body.compound->getChildTransform(i);
+        btTransform to = from;
+        to.setOrigin(from.getOrigin() + travel);
+        AheadQuery query(body, from.getOrigin(), to.getOrigin());
+        dynamics().convexSweepTest(form, from, to, query);
+        if (query.hasHit())
+            nearest = std::min(nearest, query.m_closestHitFraction);
+    }
+    if (nearest < 1)
+        rigid.setLinearVelocity(rigid.getLinearVelocity() * nearest);
+}
+
 }

@@ -19,7 +19,9 @@ struct Frozen {
 /// Moves its object, with the colliders on and under it. Writing the object's pose, at any time, teleports the body.
 ///
 /// A dynamic body with a capsule on its own object walks when it gets root motion or cannot tip over: it slides along
-/// walls, climbs steps and ramps, and stands exactly on the ground. Any other dynamic body tumbles.
+/// walls, climbs steps and ramps, stands exactly on the ground, and gives way to what moves into it. Bodies under a
+/// walker, the limbs of a rag-doll that waits on its bones, neither stop it nor set off its triggers. Any other dynamic
+/// body tumbles, about the centre of its collider when it has only one.
 class RigidBody : public Component {
 public:
     float Drag = 0; ///< the share of its velocity that it loses in a second; 50 or more stops it in one step

@@ -13,6 +13,8 @@ constexpr float SlopeLimit = 50;
 constexpr float Skin = 0.005f;
 /// How far below a walker in the air the ground still counts as under its feet.
 constexpr float GroundProbe = 0.02f;
+/// Metres that a walker is pushed out of what overlaps it in one step.
+constexpr float MostPush = 0.2f;
 /// Walls met in one move, each turning the rest of it along the wall.
 constexpr int Slides = 4;
 constexpr float Shortest = 1e-5f;
@@ -155,20 +157,67 @@ void World::walk(Body& body, Vec3 offset)
                 center.y -= clear;
             body.grounded = true;
         } else {
+            // Too steep to stand on: what is left of the descent slides down along it.
             center.y -= std::min(descent, clear);
+            if (const float left = descent - std::max(clear, 0.0f); down.fraction < 1 && left > Shortest)
+                move(projectOnPlane(-Up * left, down.normal));
         }
     }
 
-    const Vec3 position = center - lift;
+    placeWalker(body, center - lift);
+}
+
+void World::placeWalker(Body& body, Vec3 position)
+{
+    Object& object = body.object();
     writing_ = &body;
     object.setPosition(position);
     writing_ = nullptr;
-    (void)object.position();
     btRigidBody& rigid = *body.rigid;
-    const btTransform pose = simulatedPose(body, position, rotation);
     // The simulation takes its speed from where it stood at the last step, and pushes what it walks into.
-    rigid.setWorldTransform(pose);
+    rigid.setWorldTransform(simulatedPose(body, object.position(), object.rotation()));
     dynamics().updateSingleAabb(&rigid);
+}
+
+Vec3 World::pushOut(Body& body)
+{
+    struct Overlaps : btCollisionWorld::ContactResultCallback {
+        const World& world;
+        const Body& walker;
+        Vec3 push;
+
+        Overlaps(const World& owner, const Body& moved)
+            : world(owner)
+            , walker(moved)
+        {
+        }
+
+        bool needsCollision(btBroadphaseProxy* proxy) const override
+        {
+            const auto& other = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            return !World::isTrigger(other) && !World::isOwnLimb(&walker, World::bodyOf(other))
+                && world.layersCollide(walker.object().layer(), World::layerOf(other));
+        }
+
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+            const btCollisionObjectWrapper*, int, int) override
+        {
+            const float depth = -point.getDistance();
+            if (depth <= 0)
+                return 0;
+            // The normal points from the second towards the first.
+            const Vec3 away =
+                fromBullet(point.m_normalWorldOnB) * (first->getCollisionObject() == walker.rigid.get() ? 1.0f : -1.0f);
+            // Points on one face push once, not once each.
+            const float missing = depth - dot(push, away);
+            if (missing > 0)
+                push += away * missing;
+            return 0;
+        }
+    };
+    Overlaps overlaps(*this, body);
+    dynamics().contactTest(body.rigid.get(), overlaps);
+    return clampLength(overlaps.push, MostPush);
 }
 
 void World::stepWalker(Body& body)
@@ -176,6 +225,8 @@ void World::stepWalker(Body& body)
     const RigidBody& owner = body.owner;
     const float dt = Clock::PhysicsStep;
     Vec3& velocity = body.velocity();
+    // As for any body: drag takes its share of the speed brought into the step, and then gravity pulls.
+    velocity *= std::max(0.0f, 1 - owner.Drag * dt);
     if (owner.usesGravity_) {
         if (body.grounded && velocity.y <= 0)
             velocity.y = 0;
@@ -184,16 +235,21 @@ void World::stepWalker(Body& body)
     }
     velocity += body.acceleration * dt;
     body.acceleration = {};
-    velocity *= std::max(0.0f, 1 - owner.Drag * dt);
     const Frozen frozen = owner.frozenPosition_;
     velocity = {frozen.X ? 0 : velocity.x, frozen.Y ? 0 : velocity.y, frozen.Z ? 0 : velocity.z};
+
+    // Whatever moved into it, a door leaf or a crate, pushes it out first.
+    if (const Vec3 push = pushOut(body); push != Vec3())
+        placeWalker(body, body.object().position() + push);
 
     const float before = body.object().position().y;
     walk(body, velocity * dt);
     const float climbed = body.object().position().y - before;
-    // Met a ceiling, or landed.
+    // Met a ceiling, or landed; a walker held up by a steep slope falls no faster than it slides.
     if ((velocity.y > 0 && climbed < velocity.y * dt / 2) || (body.grounded && velocity.y < 0))
         velocity.y = 0;
+    else if (velocity.y < 0)
+        velocity.y = std::max(velocity.y, climbed / dt);
 }
 
 }

@@ -44,7 +44,8 @@ public:
             if (!listener.gone())
                 guarded(listener.owner.get(), "a listener", [&] { listener.callback(arguments...); });
         }
-        --raising_;
+        if (--raising_ == 0)
+            forgetGone();
     }
 
 private:
@@ -59,8 +60,14 @@ private:
     void add(Listener listener)
     {
         if (raising_ == 0)
-            std::erase_if(listeners_, [](const auto& old) { return old->gone(); });
+            forgetGone();
         listeners_.push_back(std::make_unique<Listener>(std::move(listener)));
+    }
+
+    /// Not while it is being raised, when the listeners are walked by index.
+    void forgetGone()
+    {
+        std::erase_if(listeners_, [](const auto& old) { return old->gone(); });
     }
 
     std::vector<std::unique_ptr<Listener>> listeners_;

@@ -42,6 +42,8 @@ public:
     float end() const { return end_; }
     /// Seconds.
     float duration() const { return end_ - start_; }
+    /// Whether the time, in seconds into the timeline, lies within the clip.
+    bool covers(double time) const { return start_ <= time && time < end_; }
 
     /// Called at the start of each run.
     virtual std::unique_ptr<ClipBehaviour> createBehaviour(Director& /*director*/) const { return nullptr; }

@@ -9,10 +9,9 @@
 namespace engine {
 namespace {
 
-bool anyPlaysAt(const TrackFrame& frame)
+bool anyShown(const TrackFrame& frame)
 {
-    return std::ranges::any_of(frame.inputs,
-        [&](const TrackInput& input) { return input.clip->start() <= frame.time && frame.time < input.clip->end(); });
+    return std::ranges::any_of(frame.inputs, [](const TrackInput& input) { return input.weight > 0; });
 }
 
 class ActivationMixer : public TrackMixer {
@@ -31,7 +30,7 @@ public:
             object_ = object;
             wasActive_ = object->activeSelf();
         }
-        object->setActive(anyPlaysAt(frame));
+        object->setActive(anyShown(frame));
     }
 
     void onStop() override

@@ -14,6 +14,8 @@ public:
     static inline engine::Ref<Tarsel_YesOrNoPrompt> Instance;
 
     engine::Ref<engine::ui::Text> QuestionText;
+    engine::Ref<engine::Object> SkipButton; ///< shown alone for a skip offer
+    static constexpr float skipShowSeconds = 4;
 
     static void describe(engine::Type<Tarsel_YesOrNoPrompt>& type);
 
@@ -21,17 +23,30 @@ public:
     void ShowQuestion(
         const std::string& question, const engine::Ref<engine::Object>& receiver, const std::string& method);
     bool IsShowing() const { return bool(receiver_) || !method_.empty(); }
+    /// Only the skip button, which sends the method with no answer. An auto-hiding one goes by itself after 4 s.
+    void ShowSkipOnly(
+        const engine::Ref<engine::Object>& receiver, const std::string& method, bool isSkipText, bool isAutoHide);
+    void HideSkipButton();
+    bool IsShowingSkip() const { return skipShowing_; }
+    /// Closes the question without an answer.
+    void HideQuestion();
 
     // The answers, for the prompt's buttons.
     void AnswerYes() { answer(true); }
     void AnswerNo() { answer(false); }
+    void PressSkip();
 
 private:
     void onCreate() override;
     void answer(bool yes);
+    engine::Routine autoHideSkip();
 
     engine::Ref<engine::Object> receiver_;
     std::string method_;
+    engine::Ref<engine::Object> skipReceiver_;
+    std::string skipMethod_;
+    bool skipShowing_ = false;
+    engine::RoutineHandle skipHiding_;
 };
 
 }

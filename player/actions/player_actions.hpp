@@ -65,6 +65,7 @@ public:
     {
         objInformation = std::move(obj);
     }
+    const engine::Ref<Interaction::Tarsel_ObjectInformation>& GetObjectInformation() const { return objInformation; }
 
     engine::Ref<Mistic::Tarsel_Glyph_Unlocker> glyphToUnlock; ///< the shrine's volume writes it directly
 

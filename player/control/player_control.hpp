@@ -38,6 +38,8 @@ public:
     void PlayerUsedInput() { lastTimePlayerAnyInput = 0; }
     void Die();
     void ReceiveDamage(Common::Tarsel_Damage damage);
+    /// The glyph wheel closes: the amulet goes down.
+    void StopGlyphSelection();
 
     // The seated start of a new game.
     void StartSitted();
@@ -84,6 +86,7 @@ private:
     engine::Routine getUp();
 
     // Animation events, each with the stage of its clip.
+    void _eventGlyphSelection(int stage);
     void _eventGetUpFromBed();
     void _eventBedWaitInput() {}
     void _eventGetFlashLight(int stage);

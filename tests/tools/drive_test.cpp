@@ -89,6 +89,17 @@ TEST_F(DriveTest, SameScriptAndSeedGiveTheSameStateHash)
     EXPECT_NE(hashAfter("monkey 2\nhold Walk 0.5\nrestart\nmonkey 1.5\n"), first);
 }
 
+TEST_F(DriveTest, ShippedWorkshopsPlayTheSameUnderTheSameSeed)
+{
+    options.contentFolder = TARSEL_SOURCE_DIR "/content";
+    types = Tarsel::registeredTypes();
+    for (const char* scene : {"workshop_physics", "workshop_locomotion"}) {
+        options.scene = scene;
+        options.seed = 11;
+        EXPECT_EQ(hashAfter("monkey 2"), hashAfter("monkey 2")) << scene;
+    }
+}
+
 TEST_F(DriveTest, StateHashCoversEveryPoseAndTheLiveProfile)
 {
     using Tarsel::System::Tarsel_ProfileManager;

@@ -2,6 +2,7 @@
 #include "tools/drive/input_commands.hpp"
 #include "tools/drive/paths.hpp"
 #include "tools/drive/script.hpp"
+#include "tools/drive/steer_commands.hpp"
 #include "tools/drive/widget_commands.hpp"
 
 namespace drive {
@@ -60,6 +61,8 @@ constexpr Command Commands[] = {
     {"type", "TEXT", type},
     {"heard", "EVENT [EVENT] [EVENT] [EVENT]", heard},
     {"monkey", "SECONDS", monkey},
+    {"walk", "OBJECT [SECONDS]", walk},
+    {"aim", "OBJECT [SECONDS]", aim},
 
     // Widgets
     {"click", "OBJECT", click},

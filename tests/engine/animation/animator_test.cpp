@@ -134,6 +134,12 @@ TEST_F(AnimatorTest, ParametersOfEveryKindAreReadable)
     }
     EXPECT_NEAR(animator->getFloat("Turn"), 1, 0.01f);
     EXPECT_LE(most, 1);
+    // Set at once in mid-swing, it starts again from rest.
+    for (int step = 0; step < 3; ++step)
+        animator->setFloat("Turn", -1, 0.1f, 0.02f);
+    animator->setFloat("Turn", 0);
+    animator->setFloat("Turn", 0, 0.1f, 0.02f);
+    EXPECT_FLOAT_EQ(animator->getFloat("Turn"), 0);
 
     animator->setFloat("Nothing", 1);
     animator->setBool("Nothing", true);
@@ -289,7 +295,7 @@ TEST_F(AnimatorTest, EventsFireOncePerPassAtAnyFrameRate)
     }
 }
 
-TEST_F(AnimatorTest, SpeedZeroHoldsTimeTransitionsEventsAndRootMotion)
+TEST_F(AnimatorTest, SpeedZeroHoldsTimeTransitionsEventsAndRootMotionAlsoOfOverlays)
 {
     const Ref<Animator> animator = animated();
     animator->setLayerWeight(1, 1);
@@ -300,6 +306,8 @@ TEST_F(AnimatorTest, SpeedZeroHoldsTimeTransitionsEventsAndRootMotion)
     const Vec3 place = find("Figure")->position();
     animator->setInt("Mode", 1);
     animator->setTrigger("Go");
+    write("step.yaml", "type: AnimationClip\nVelocity: [0, 0, 1]\nEvents: {0.5: Heard}");
+    animator->overlay(*running().content().load<AnimationClip>("step.yaml"), 0, 1, 1);
     play(2);
     EXPECT_FLOAT_EQ(animator->currentState().normalizedTime, time);
     EXPECT_FALSE(animator->inTransition());
@@ -485,6 +493,27 @@ TEST_F(AnimatorTest, OverlaysLieOverTheGraphAndGiveBackWhatOnlyTheyMoved)
     EXPECT_NEAR(bent("Jaw"), 5, 0.01f);
 }
 
+TEST_F(AnimatorTest, AClipOverlaidOnceCanGoAndAnotherTakeItsPlace)
+{
+    const Ref<Animator> animator = animated();
+    write("jaw.yaml", "type: AnimationClip\nPoses: {0: {Jaw: [10, 0, 0]}}");
+    write("eyes.yaml", "type: AnimationClip\nPoses: {0: {Jaw: [10, 0, 0], LeftEye: [0, 30, 0], RightEye: [0, 30, 0]}}");
+    {
+        const Ref<AnimationClip> jaw = running().content().load<AnimationClip>("jaw.yaml");
+        animator->overlay(*jaw, 0, 0.1, 1);
+        frames();
+        animator->endOverlays();
+        jaw->destroy();
+    }
+    frames();
+    // The next clip may well be made where the last one was.
+    const Ref<AnimationClip> eyes = running().content().load<AnimationClip>("eyes.yaml");
+    animator->overlay(*eyes, 0, 0.1, 1);
+    frames();
+    EXPECT_NEAR(bent("LeftEye"), 30, 0.1f);
+    EXPECT_NEAR(bent("Jaw"), 10, 0.1f);
+}
+
 TEST_F(AnimatorTest, AClipPlaysWithoutAGraph)
 {
     write("wave.yaml",
@@ -528,14 +557,18 @@ objects:
     template: workshop/figure/figure.yaml
     Animator: {Graph: ~, Clip: odd.yaml, Bones: {Hips: Pelvis}}
     Listener: {}
+  Masked: {template: workshop/figure/figure.yaml, Animator: {Graph: masked.yaml}}
   Lonely: {LookAtIk: {}}
 )");
+    write("masked.yaml",
+        "type: AnimatorGraph\nLayers: [{Name: Base, States: {S: {}}}, {Name: Arm, Mask: [Wing], States: {S: {}}}]");
     write("manifest.yaml", "scenes: {odd: scene.yaml}");
     running();
     ContentCheck().run();
     EXPECT_THAT(takeErrors(),
         testing::UnorderedElementsAre(HasSubstr("there is no bone \"Pelvis\""), HasSubstr("moves \"Tail\""),
-            HasSubstr("understands the event \"Wag\""), HasSubstr("LookAtIk on \"Lonely\" has no Animator")));
+            HasSubstr("understands the event \"Wag\""), HasSubstr("LookAtIk on \"Lonely\" has no Animator"),
+            HasSubstr("the layer Arm of \"masked\" masks \"Wing\"")));
 }
 
 }

@@ -288,8 +288,15 @@ TEST_F(ContentTest, BrokenContentIsReportedWithFileAndLineAndTheRestStillLoads)
         {"missing file", "objects:\n  A:\n    Creature: {Mind: nowhere.yaml}", "scene.yaml:3: there is no file"},
         {"wrong kind of value", "objects:\n  A:\n    Creature: {Legs: many}",
             "scene.yaml:3: expected a whole number, found \"many\""},
+        {"reference to the wrong class", "objects:\n  A:\n    Creature: {Friend: B}\n  B: {}",
+            "scene.yaml:3: expected a Creature at \"B\""},
+        {"override of a missing child", "objects:\n  A:\n    template: pup.yaml\n    overrides: {Tail: {}}",
+            "scene.yaml:4: there is no object \"Tail\""},
+        {"override outside", "objects:\n  Yard:\n    children:\n      A: {template: pup.yaml, overrides: {..: {}}}",
+            "scene.yaml:4: an override reaches only the object's own children"},
     };
     write("loop.yaml", "template: loop.yaml");
+    write("pup.yaml", "children: {Head: {}}");
     write("manifest.yaml", "scenes: {broken: scene.yaml}");
     for (const auto& [name, scene, message, survives] : cases) {
         SCOPED_TRACE(name);

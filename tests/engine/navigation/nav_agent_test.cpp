@@ -254,3 +254,24 @@ TEST_F(NavAgentTest, SurfaceThatCannotBeBuiltSaysWhyAndLeavesAgentsOffTheMesh)
         frames();
     }
 }
+
+TEST_F(NavAgentTest, AgentWalkingWhenItsMeshIsBuiltAgainHeadsOnOverTheNewOne)
+{
+    const Ref<NavAgent> walker = addAgent(Start);
+    ASSERT_TRUE(walker->setDestination(Goal));
+    play(1);
+    const Ref<NavSurface> surface = find("Surface")->get<NavSurface>();
+    surface->setEnabled(false);
+    surface->setEnabled(true);
+    walker->setSimulatedPosition(walker->object().position());
+    EXPECT_EQ(walker->path().status, NavPath::Status::Complete);
+    ASSERT_TRUE(playUntil([&] { return walker->remainingDistance() <= walker->StoppingDistance; }));
+    EXPECT_NEAR(distance(walker->object().position(), Goal), 0, 0.1f);
+
+    // With no mesh at all it stands, and says that it has no way to go.
+    ASSERT_TRUE(walker->setDestination(Start));
+    surface->setEnabled(false);
+    frames();
+    EXPECT_EQ(walker->remainingDistance(), Infinity);
+    EXPECT_EQ(walker->desiredVelocity(), Vec3());
+}

@@ -23,11 +23,8 @@ TEST_F(BodyTest, GravityDragAndKinematicMoveAsWritten)
         float height; ///< after a second
     };
     const std::vector<Case> cases{
-        {"", 10 - 0.5f * 9.81f},
-        {"UseGravity: false", 10},
-        {"IsKinematic: true", 10},
-        {"FreezePosition: {Y: true}", 10},
-        {"Drag: 50", 10},
+        {"", 10 - 0.5f * 9.81f}, {"UseGravity: false", 10}, {"IsKinematic: true", 10},
+        {"FreezePosition: {Y: true}", 10}, {"Drag: 50", 10 - 9.81f * 0.02f}, // sinks at what gravity adds in one step
     };
     for (const Case& row : cases) {
         const Ref<RigidBody> body = ball(row.fields);
@@ -119,11 +116,21 @@ TEST_F(BodyTest, RestingBodySleepsAndWakesWhenDisturbed)
 
 TEST_F(BodyTest, FastBodyIsSweptAndStopsAtAThinWall)
 {
-    add("Wall: {position: [0, 0, 5], BoxCollider: {Size: [4, 4, 0.05]}}");
+    add("Wall: {position: [0, 0, 5], BoxCollider: {Size: [8, 4, 0.05]}}");
     const Ref<RigidBody> bullet = ball("UseGravity: false", {0, 0, 0});
     bullet->setVelocity({0, 0, 300});
+    // And one of two colliders, whose centre is not its object's.
+    const Ref<Object> pair = add(R"(
+Pair:
+  position: [2, 0, 0]
+  RigidBody: {UseGravity: false}
+  SphereCollider: {Radius: 0.2, Center: [0, 0, 0.3]}
+  SphereCollider#2: {Radius: 0.2, Center: [0, 0, -0.3]}
+)");
+    pair->get<RigidBody>()->setVelocity({0, 0, 300});
     play(0.5f);
     EXPECT_LT(bullet->object().position().z, 5);
+    EXPECT_LT(pair->position().z, 5);
 }
 
 /// Lifts its object by a centimetre in every frame step.
@@ -217,6 +224,27 @@ TEST_F(BodyTest, ContactsTellPointsAndNormalsOnEnterStayAndExit)
     crate->setPosition({2, 5, 0});
     step();
     EXPECT_THAT(news(), ElementsAre("Floor contact-exit Crate", "Crate contact-exit Floor"));
+}
+
+}
+
+namespace {
+
+TEST_F(BodyTest, ObjectsMadeAndRemovedDuringContactDispatchAreSafe)
+{
+    floor();
+    add("Crate: {position: [0, 0.6, 0], BoxCollider: {}, RigidBody: {}, Recorder: {}}");
+    add("Other: {position: [3, 0.6, 0], BoxCollider: {}, RigidBody: {}, Recorder: {}}");
+    test::Recorder::onContact = [&](test::Recorder& recorder, const Collision&) {
+        if (recorder.object().name() == "Crate") {
+            add("Late: {position: [0, 0.6, 0], BoxCollider: {}, RigidBody: {}, Recorder: {}}");
+            findObject("Other")->setActive(false);
+            recorder.object().destroy();
+        }
+    };
+    EXPECT_TRUE(playUntil([&] { return !findObject("Crate"); }, 1));
+    EXPECT_TRUE(playUntil([&] { return std::ranges::count(heard, "Late contact-enter Floor") == 1; }, 1));
+    EXPECT_EQ(std::ranges::count(heard, "Other contact-enter Floor"), 0) << "switched off before it was told";
 }
 
 }

@@ -13,6 +13,7 @@ class Recorder : public engine::Component {
 public:
     static inline std::vector<std::string>* log = nullptr;
     static inline std::function<void(Recorder&, engine::Collider&)> onEnter;
+    static inline std::function<void(Recorder&, const engine::Collision&)> onContact;
     std::vector<engine::Collision> collisions;
     std::vector<float> stepTimes; ///< the frame time that each stay read
 
@@ -38,6 +39,8 @@ private:
     {
         note("contact-enter", collision.other);
         collisions.push_back(collision);
+        if (onContact)
+            onContact(*this, collision);
     }
     void onCollisionStay(const engine::Collision& collision) override { note("contact-stay", collision.other); }
     void onCollisionExit(const engine::Collision& collision) override { note("contact-exit", collision.other); }
@@ -55,6 +58,7 @@ protected:
     {
         Recorder::log = nullptr;
         Recorder::onEnter = nullptr;
+        Recorder::onContact = nullptr;
     }
 
     /// What was heard since the last call, without the stays.

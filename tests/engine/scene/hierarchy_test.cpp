@@ -168,6 +168,91 @@ TEST_F(HierarchyTest, ReparentingKeepsTheWorldPoseOrTheLocalOne)
     EXPECT_EQ(hand->path(), "Arm/Hand");
 }
 
+TEST_F(HierarchyTest, PosesComposeDownTheHierarchyAndMoveInEitherSpace)
+{
+    const Ref<Object> arm = add("Arm: {position: [1, 0, 0], rotation: [0, 90, 0], scale: 2, children: {Hand: {}}}");
+    const Ref<Object> hand = find("Arm/Hand");
+    const struct {
+        const char* move;
+        std::function<void()> act;
+        Vec3 position;
+        Vec3 forward;
+    } cases[] = {
+        {"local position",
+            [&] {
+                hand->setLocalPosition({0, 0, 1});
+            },
+            {3, 0, 0}, Right},
+        {"world position",
+            [&] {
+                hand->setPosition({1, 4, 0});
+            },
+            {1, 4, 0}, Right},
+        {"along its own axes",
+            [&] {
+                hand->translate({0, 0, 1});
+            },
+            {2, 4, 0}, Right},
+        {"along the world's",
+            [&] {
+                hand->translate({0, 0, 1}, Space::World);
+            },
+            {2, 4, 1}, Right},
+        {"turn in place",
+            [&] {
+                hand->rotate({0, 90, 0});
+            },
+            {2, 4, 1}, -Forward},
+        {"turn about the world",
+            [&] {
+                hand->rotate({90, 0, 0}, Space::World);
+            },
+            {2, 4, 1}, Up},
+        {"round a point",
+            [&] {
+                hand->rotateAround({2, 0, 1}, Forward, 90);
+            },
+            {-2, 0, 1}, -Right},
+        {"look at",
+            [&] {
+                hand->lookAt({-2, 0, 5});
+            },
+            {-2, 0, 1}, Forward},
+        {"look at itself", [&] { hand->lookAt(hand->position()); }, {-2, 0, 1}, Forward},
+    };
+    for (const auto& [move, act, position, forward] : cases) {
+        act();
+        EXPECT_TRUE(nearlyEqual(hand->position(), position)) << move;
+        EXPECT_TRUE(nearlyEqual(hand->forward(), forward)) << move;
+        EXPECT_TRUE(nearlyEqual(arm->toLocalPoint(hand->position()), hand->localPosition())) << move;
+        EXPECT_TRUE(nearlyEqual(hand->toWorldPoint({0, 0, 0.5f}), position + forward)) << move;
+    }
+    EXPECT_TRUE(nearlyEqual(hand->scale(), Vec3(2)));
+    EXPECT_TRUE(nearlyEqual(hand->toLocalDirection(hand->forward()), Forward));
+}
+
+struct PoseWatcher : Component {
+    int told = 0;
+    void onPoseChanged() override { ++told; }
+};
+
+TEST_F(HierarchyTest, MovingAnObjectTellsThoseUnderItOnceUntilThePoseIsRead)
+{
+    const Ref<Object> arm = add("Arm: {children: {Hand: {}}}");
+    const Ref<PoseWatcher> hand = find("Arm/Hand")->add<PoseWatcher>();
+    hand->object().position();
+    arm->setLocalPosition({1, 0, 0});
+    arm->setLocalEuler({0, 30, 0});
+    EXPECT_EQ(hand->told, 1);
+    hand->object().position();
+    arm->setLocalScale(Vec3(2));
+    EXPECT_EQ(hand->told, 2);
+    arm->setLocalScale(Vec3(2));
+    hand->object().position();
+    arm->setLocalPosition({1, 0, 0});
+    EXPECT_EQ(hand->told, 2);
+}
+
 TEST_F(HierarchyTest, ReparentingUnderAnInactiveObjectDeactivates)
 {
     const Ref<Object> box = add("Box: {active: false}");

@@ -1,0 +1,101 @@
+#include "tools/drive/steer_commands.hpp"
+
+#include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/scenes.hpp"
+#include "tools/drive/input_commands.hpp"
+#include "tools/drive/paths.hpp"
+
+namespace drive {
+namespace {
+
+using engine::input;
+using engine::Vec3;
+
+constexpr double DefaultPatience = 30; ///< seconds
+constexpr float WalkingPush = 0.45f; ///< of the moving axes: below the push that runs
+constexpr float Arrived = 0.5f; ///< metres, on the ground's plane
+constexpr float AimedDegrees = 2;
+constexpr float MostTurnPush = 20; ///< of the camera axes, as of a mouse that moves that far each step
+
+engine::Ref<engine::Object> target(const Line& line)
+{
+    engine::Ref<engine::Object> object = findAnyObject(line[0]);
+    if (!object)
+        throw Failure(fmt::format("there is no object \"{}\"", line[0]));
+    return object;
+}
+
+engine::Ref<engine::Object> player()
+{
+    const std::vector<engine::Ref<engine::Object>> players = engine::findObjectsWithTag("Player");
+    if (players.empty())
+        throw Failure("there is no object tagged Player");
+    return players.front();
+}
+
+engine::Ref<engine::Camera> view()
+{
+    engine::Ref<engine::Camera> camera = engine::Camera::main();
+    if (!camera)
+        throw Failure("there is no camera");
+    return camera;
+}
+
+/// Feeds the actions each frame with what `steer` gives, until it gives nothing or the patience runs out.
+template <class Steer>
+void steer(Session& session, const Line& line, const char* horizontal, const char* vertical, Steer steerer)
+{
+    const bool done = session.runUntil(
+        [&] {
+            const std::optional<engine::Vec2> push = steerer();
+            input().feedAction(horizontal, push ? push->x : 0);
+            input().feedAction(vertical, push ? push->y : 0);
+            return !push;
+        },
+        line.number(1, DefaultPatience));
+    input().feedAction(horizontal, 0);
+    input().feedAction(vertical, 0);
+    deliverInput(session);
+    if (!done)
+        throw Failure(fmt::format("{} was not reached", line[0]));
+}
+
+}
+
+void walk(Session& session, const Line& line)
+{
+    const engine::Ref<engine::Object> goal = target(line);
+    steer(session, line, "Move Horizontal", "Move Vertical", [&]() -> std::optional<engine::Vec2> {
+        const engine::Ref<engine::Object> body = player();
+        const Vec3 way = engine::flattened(goal->position() - body->position());
+        if (engine::length(way) < Arrived)
+            return std::nullopt;
+        const engine::Object& camera = view()->object();
+        const Vec3 forward = engine::normalized(engine::flattened(camera.forward()));
+        const Vec3 right = engine::normalized(engine::flattened(camera.right()));
+        const Vec3 direction = engine::normalized(way);
+        return engine::Vec2(engine::dot(direction, right), engine::dot(direction, forward)) * WalkingPush;
+    });
+}
+
+void aim(Session& session, const Line& line)
+{
+    const engine::Ref<engine::Object> goal = target(line);
+    steer(session, line, "Camera Horizontal", "Camera Vertical", [&]() -> std::optional<engine::Vec2> {
+        const engine::Object& camera = view()->object();
+        const Vec3 way = goal->position() - camera.position();
+        const float yaw = engine::signedAngle(engine::flattened(camera.forward()), engine::flattened(way), engine::Up);
+        const float pitch = engine::toDegrees(std::atan2(way.y, engine::length(engine::flattened(way))))
+            - engine::toDegrees(std::asin(std::clamp(camera.forward().y, -1.0f, 1.0f)));
+        if (std::abs(yaw) < AimedDegrees && std::abs(pitch) < AimedDegrees)
+            return std::nullopt;
+        // Hard while far, easing in so as not to swing past.
+        const auto push = [](float degrees) {
+            return std::abs(degrees) < AimedDegrees / 2 ? 0.0f : std::clamp(degrees / 2, -MostTurnPush, MostTurnPush);
+        };
+        return engine::Vec2(push(yaw), push(pitch));
+    });
+}
+
+}
