@@ -44,7 +44,7 @@ TEST_F(Screens, TheGlyphWheelOpensAtTheRaisingClipsEventsAndClosingItLowersTheAm
     EXPECT_THAT(heard(), testing::Contains("play_sx_ui_glyphwheel_open on Amulet"));
 
     wheel().HideSymbols();
-    EXPECT_FALSE(flags().IsSelectingGlyph);
+    ASSERT_TRUE(playUntil([&] { return !flags().IsSelectingGlyph; }, 1)) << "at the end of the wheel's fade";
     EXPECT_FALSE(amuletUp());
     ASSERT_TRUE(playUntil([&] { return animator().currentState().hasTag("Locomotion"); }, 2));
     EXPECT_EQ(states().CurrentState, GameState::Playing);
