@@ -53,12 +53,14 @@
 #include "scenes/props/char_eye.hpp"
 #include "scenes/props/scene_disabler.hpp"
 #include "scenes/props/small_props.hpp"
+#include "scenes/shots/house_shots.hpp"
 #include "scenes/shots/intro_shots.hpp"
 #include "scenes/shots/scene_shot.hpp"
 #include "scenes/shots/shot_tracks.hpp"
 #include "scenes/streaming/dynamic_material_controller.hpp"
 #include "scenes/streaming/dynamic_scene_controller.hpp"
 #include "scenes/streaming/section_loader_collider.hpp"
+#include "world/interaction/door.hpp"
 #include "world/interaction/pickable_object.hpp"
 
 namespace Tarsel {
@@ -100,10 +102,11 @@ engine::Registry registeredTypes()
         Scene::Tarsel_SceneEvent_INGAME1, Scene::Tarsel_SceneEvent_INGAME2, Scene::Tarsel_SceneEvent_INGAME3,
         Scene::Tarsel_SceneEvent_INGAME4, Scene::Tarsel_SceneEvent_VessaMessages, Scene::Tarsel_ScenePortal,
         SceneShots::Tarsel_SceneShot_TheStrand, SceneShots::Tarsel_SceneShot_RainHammers,
-        SceneShots::Tarsel_SceneShot_GrannysRoom, SceneShots::Tarsel_SceneShot_Stairs>();
+        SceneShots::Tarsel_SceneShot_GrannysRoom, SceneShots::Tarsel_SceneShot_Stairs,
+        SceneShots::Tarsel_SceneShot_XmasDinningRoom, SceneShots::Tarsel_SceneShot_XmasCorridor>();
 
     // Begun for the scenes: the world objects and the puzzle that they touch
-    types.add<Interaction::Tarsel_PickableObject, Puzzles::Tarsel_Puzzle_Phone>();
+    types.add<Interaction::Tarsel_PickableObject, Interaction::Tarsel_Door, Puzzles::Tarsel_Puzzle_Phone>();
 
     return types;
 }

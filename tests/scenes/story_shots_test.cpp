@@ -1,5 +1,8 @@
+#include "engine/render/post_processing.hpp"
+#include "player/camera/player_camera.hpp"
 #include "player/control/player_control.hpp"
 #include "player/flashlight/player_flashlight.hpp"
+#include "scenes/shots/house_shots.hpp"
 #include "scenes/shots/intro_shots.hpp"
 #include "tests/scenes/scene_test.hpp"
 
@@ -8,6 +11,20 @@ using namespace Tarsel::SceneShots;
 using testing::Contains;
 
 namespace {
+
+/// Stands for the telephone's leave step, which the corridor's skip calls by name.
+class PhoneEar : public engine::Component {
+public:
+    std::vector<std::string> told;
+
+    static void describe(engine::Type<PhoneEar>& type) { type.method("ExternalOnLeaveCall", &PhoneEar::leave); }
+
+private:
+    void leave()
+    {
+        told.push_back(liveProfile() && profiles().IsPuzzleSolved(PuzzleId::ChristmasCode) ? "after" : "before");
+    }
+};
 
 class StoryShots : public test::SceneTest {
 protected:
@@ -21,6 +38,7 @@ scenes: {00_START: start.yaml, Empty: empty.yaml, A_Menu: menu.yaml, C_RainHamme
 resources: {EN: lang/EN.xml, VOT: vot.xml}
 )");
         write("still.yaml", "type: Timeline\nLength: 10\nTracks: []");
+        types.add<PhoneEar>();
     }
 
     void SetUp() override { startPlaying(); }
@@ -94,6 +112,57 @@ TEST_F(StoryShots, TheLadderLeavesAPlayerWithoutFinalMarkUprightAndRefillsOnlyOn
     EXPECT_TRUE(engine::nearlyEqual(nilo->object().rotation(), engine::Quat(1, 0, 0, 0)));
     EXPECT_EQ(states().CurrentState, GameState::Playing);
     EXPECT_FALSE(find("Shot/Black")->activeSelf());
+}
+
+TEST_F(StoryShots, TheDiningRoomKeepsItsDoorsLockedUntilSeenAndLeavesTheArtRoomLocked)
+{
+    const auto nilo = player();
+    const auto dinner = shot<Tarsel_SceneShot_XmasDinningRoom>("Tarsel_SceneShot_XmasDinningRoom",
+        "ShotId: CUTSCENE_2a_Xmas_Dinning_Room, NiloPos: ./Seat, Vessa: ./Vessa, Ordessa: ./Ordessa, "
+        "ArtRoom: ./Art, GuestDoor: ./Guest, GrammaDoor: ./Gramma, Living: ./Living, Dinning: ./Dining",
+        "{Seat: {position: [0, 0, 2]}, Vessa: {}, Ordessa: {}, Art: {Tarsel_Door: {DoorID: HouseArtRoom}}, "
+        "Guest: {Tarsel_Door: {DoorID: HouseGuest}}, Gramma: {Tarsel_Door: {DoorID: HouseGrandma}}, "
+        "Living: {Tarsel_Door: {DoorID: HouseLivingRoom}}, Dining: {Tarsel_Door: {DoorID: HouseDinningRoom}}}");
+    profiles().LockDoor(DoorId::HouseBasement);
+    play(0.3f);
+    for (DoorId door : {DoorId::HouseArtRoom, DoorId::HouseGuest, DoorId::HouseGrandma, DoorId::HouseLivingRoom})
+        EXPECT_TRUE(profiles().CheckLockedDoor(door)) << int(door);
+    EXPECT_FALSE(profiles().CheckLockedDoor(DoorId::HouseBasement));
+    EXPECT_FALSE(find("Shot/Vessa")->activeSelf());
+    dinner->PlayShot();
+    EXPECT_TRUE(find("Shot/Vessa")->activeSelf());
+    EXPECT_EQ(nilo->object().parent().get(), find("Shot/Seat").get());
+    dinner->FinishShot();
+    play(0.2f);
+    EXPECT_TRUE(profiles().CheckLockedDoor(DoorId::HouseArtRoom));
+    for (DoorId door : {DoorId::HouseGuest, DoorId::HouseGrandma, DoorId::HouseLivingRoom})
+        EXPECT_FALSE(profiles().CheckLockedDoor(door)) << int(door);
+    EXPECT_EQ(states().CurrentState, GameState::Playing);
+    EXPECT_FALSE(find("Shot"));
+    EXPECT_FALSE(nilo->object().parent());
+}
+
+TEST_F(StoryShots, ASkippedCorridorLetsThePhoneLeaveFirstAndAShotWithoutItsOwnProfileLeavesTheCamerasAlone)
+{
+    player();
+    add("PlayerCamera: {Tarsel_PlayerCamera: {}, Camera: {}, PostProcessing: {Profile: {}}}");
+    frames();
+    const auto cameraPost = find<engine::PostProcessing>("PlayerCamera");
+    const engine::Ref<engine::PostProfile> own = cameraPost->profile;
+    const auto call = shot<Tarsel_SceneShot_XmasCorridor>("Tarsel_SceneShot_XmasCorridor",
+        "ShotId: CUTSCENE_2b_Xmas_the_lower_corridor, m_PhonePuzzle: ./Phone, PhoneModel: ./Model, "
+        "PhonePosition: ./Table, ClosedAttic: ./Shut, OpenAttic: ./Open",
+        "{Phone: {Tarsel_Puzzle_Phone: {}, PhoneEar: {}}, Model: {active: false}, Table: {position: [1, 1, 0]}, "
+        "Shut: {}, Open: {active: false}}");
+    play(0.3f);
+    call->PlayShot();
+    EXPECT_TRUE(find("Shot/Table/Model")->activeSelf());
+    call->SkipCutscene();
+    EXPECT_THAT(find<PhoneEar>("Shot/Phone")->told, testing::ElementsAre("before"));
+    EXPECT_TRUE(profiles().IsPuzzleSolved(PuzzleId::ChristmasCode));
+    EXPECT_EQ(cameraPost->profile, own);
+    EXPECT_TRUE(find("Shot/Open")->activeSelf());
+    EXPECT_EQ(states().CurrentState, GameState::Playing);
 }
 
 }
