@@ -45,6 +45,7 @@
 #include "interface/message/message.hpp"
 
 // Scenes and story flow
+#include "creatures/framework/xuai.hpp"
 #include "puzzles/phone/puzzle_phone.hpp"
 #include "scenes/cutscene/cut_scene.hpp"
 #include "scenes/events/phone_events.hpp"
@@ -53,6 +54,7 @@
 #include "scenes/props/char_eye.hpp"
 #include "scenes/props/scene_disabler.hpp"
 #include "scenes/props/small_props.hpp"
+#include "scenes/shots/ending_shots.hpp"
 #include "scenes/shots/house_shots.hpp"
 #include "scenes/shots/intro_shots.hpp"
 #include "scenes/shots/scene_shot.hpp"
@@ -103,10 +105,12 @@ engine::Registry registeredTypes()
         Scene::Tarsel_SceneEvent_INGAME4, Scene::Tarsel_SceneEvent_VessaMessages, Scene::Tarsel_ScenePortal,
         SceneShots::Tarsel_SceneShot_TheStrand, SceneShots::Tarsel_SceneShot_RainHammers,
         SceneShots::Tarsel_SceneShot_GrannysRoom, SceneShots::Tarsel_SceneShot_Stairs,
-        SceneShots::Tarsel_SceneShot_XmasDinningRoom, SceneShots::Tarsel_SceneShot_XmasCorridor>();
+        SceneShots::Tarsel_SceneShot_XmasDinningRoom, SceneShots::Tarsel_SceneShot_XmasCorridor,
+        SceneShots::Tarsel_SceneShotTellurianStart, SceneShots::Tarsel_SceneShotTellurianDeath,
+        SceneShots::Tarsel_SceneShotFinal>();
 
-    // Begun for the scenes: the world objects and the puzzle that they touch
-    types.add<Interaction::Tarsel_PickableObject, Interaction::Tarsel_Door, Puzzles::Tarsel_Puzzle_Phone>();
+    // Begun for the scenes: the world objects, the puzzle and the creature host that they touch
+    types.add<Interaction::Tarsel_PickableObject, Interaction::Tarsel_Door, Puzzles::Tarsel_Puzzle_Phone, XUAI::XUAI>();
 
     return types;
 }

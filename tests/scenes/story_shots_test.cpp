@@ -1,7 +1,11 @@
+#include "engine/animation/ik.hpp"
 #include "engine/render/post_processing.hpp"
+#include "engine/timeline/camera_rig.hpp"
 #include "player/camera/player_camera.hpp"
 #include "player/control/player_control.hpp"
 #include "player/flashlight/player_flashlight.hpp"
+#include "scenes/props/small_props.hpp"
+#include "scenes/shots/ending_shots.hpp"
 #include "scenes/shots/house_shots.hpp"
 #include "scenes/shots/intro_shots.hpp"
 #include "tests/scenes/scene_test.hpp"
@@ -15,11 +19,18 @@ namespace {
 /// Stands for the telephone's leave step, which the corridor's skip calls by name.
 class PhoneEar : public engine::Component {
 public:
+    int glyphs = 0;
+
     std::vector<std::string> told;
 
-    static void describe(engine::Type<PhoneEar>& type) { type.method("ExternalOnLeaveCall", &PhoneEar::leave); }
+    static void describe(engine::Type<PhoneEar>& type)
+    {
+        type.method("ExternalOnLeaveCall", &PhoneEar::leave);
+        type.method("PresentGlyph", &PhoneEar::present);
+    }
 
 private:
+    void present() { ++glyphs; }
     void leave()
     {
         told.push_back(liveProfile() && profiles().IsPuzzleSolved(PuzzleId::ChristmasCode) ? "after" : "before");
@@ -33,8 +44,9 @@ protected:
         write("manifest.yaml", R"(
 firstScene: 00_START
 layers: [Default, Ground, Player, Enemy]
-tags: [Player, Enemy]
-scenes: {00_START: start.yaml, Empty: empty.yaml, A_Menu: menu.yaml, C_RainHammersGlass: menu.yaml, D_House: menu.yaml}
+tags: [Player, Enemy, MainCamera]
+scenes: {00_START: start.yaml, Empty: empty.yaml, A_Menu: menu.yaml, C_RainHammersGlass: menu.yaml, D_House: menu.yaml,
+  O_Credits: menu.yaml}
 resources: {EN: lang/EN.xml, VOT: vot.xml}
 )");
         write("still.yaml", "type: Timeline\nLength: 10\nTracks: []");
@@ -163,6 +175,78 @@ TEST_F(StoryShots, ASkippedCorridorLetsThePhoneLeaveFirstAndAShotWithoutItsOwnPr
     EXPECT_EQ(cameraPost->profile, own);
     EXPECT_TRUE(find("Shot/Open")->activeSelf());
     EXPECT_EQ(states().CurrentState, GameState::Playing);
+}
+
+TEST_F(StoryShots, TheEpilogueStopsTheCarTurnsTheHeadSmoothlyAndGoesToTheCreditsOnce)
+{
+    const auto ending = shot<Tarsel_SceneShotFinal>("Tarsel_SceneShotFinal",
+        "PlayMode: Always, Car: ./Car, Look: ./Head, LookTarget: ./Target",
+        "{Car: {C_RHG_SUV: {}}, Head: {LookAtIk: {}}, Target: {}}");
+    play(0.3f);
+    EXPECT_THAT(heard(), Contains("play_epilogue_cin on Shot"));
+    const auto look = find<engine::LookAtIk>("Shot/Head");
+    play(0.5f);
+    EXPECT_NEAR(look->Weight, 0.8f, 0.05f) << "rising by the frame time from the first frame";
+    play(1);
+    EXPECT_EQ(look->Weight, 1);
+    EXPECT_EQ(look->Target.get(), find("Shot/Target").get());
+    find("Shot/Target")->setActive(false);
+    play(0.5f);
+    EXPECT_NEAR(look->Weight, 0.5f, 0.05f);
+    find<C_RHG_SUV>("Shot/Car")->Active = true;
+    ending->EventOne();
+    EXPECT_FALSE(find<C_RHG_SUV>("Shot/Car")->Active);
+    ending->FinishShot();
+    ending->FinishShot();
+    EXPECT_EQ(states().CurrentScene, Scenes::O_Credits);
+    EXPECT_NE(states().LastScene, Scenes::O_Credits) << "asked for once";
+}
+
+TEST_F(StoryShots, TheTellurianScreamShakesTheCameraAndSplitsThePictureUntilFull)
+{
+    add("Main: {tag: MainCamera, Camera: {}, PostProcessing: {Profile: {}}}");
+    const auto entrance = shot<Tarsel_SceneShotTellurianStart>("Tarsel_SceneShotTellurianStart",
+        "PlayMode: Always, Tellurian: ./Beast, TellurianPos: ./Mark, ShakeCam: ./Shake",
+        "{Beast: {}, Mark: {position: [0, 0, 5]}, Shake: {VirtualCamera: {}, CameraNoise: {}}}");
+    play(0.3f);
+    EXPECT_TRUE(engine::nearlyEqual(find("Shot/Mark/Beast")->position(), engine::Vec3(0, 0, 5)));
+    entrance->EventTwo();
+    frames();
+    const auto noise = find<engine::CameraNoise>("Shot/Shake");
+    EXPECT_EQ(noise->FrequencyGain, 3.5f);
+    play(0.5f);
+    const auto profile = find<engine::PostProcessing>("Main")->profile;
+    EXPECT_EQ(profile->aberrationIntensity, 1);
+    play(1.4f);
+    EXPECT_EQ(noise->AmplitudeGain, 0);
+    EXPECT_THAT(heard(), Contains("play_sx_npc_enemy_tellurian_idle on Beast"));
+}
+
+TEST_F(StoryShots, WithoutAPostProfileTheEntranceWarnsAndLeavesThePictureAlone)
+{
+    const auto entrance = shot<Tarsel_SceneShotTellurianStart>("Tarsel_SceneShotTellurianStart", "PlayMode: Always");
+    play(0.3f);
+    EXPECT_THAT(warnings, Contains("WARNING :: Post Process Profile is null"));
+    entrance->EventTwo();
+    play(0.5f);
+}
+
+TEST_F(StoryShots, TheTellurianDefeatPresentsItsShrineTwoSecondsAndAHalfAfterItsEnd)
+{
+    const auto defeat = shot<Tarsel_SceneShotTellurianDeath>(
+        "Tarsel_SceneShotTellurianDeath", "PlayMode: Always, GlyphUnlocker: ./Shrine", "{Shrine: {PhoneEar: {}}}");
+    play(0.3f);
+    defeat->PlayShot();
+    EXPECT_EQ(states().CurrentState, GameState::Cutscene);
+    defeat->FinishShot();
+    EXPECT_EQ(states().CurrentState, GameState::Playing);
+    const auto shrine = find<PhoneEar>("Shot/Shrine");
+    play(2.4f);
+    EXPECT_EQ(shrine->glyphs, 0);
+    play(0.15f);
+    EXPECT_EQ(shrine->glyphs, 1);
+    play(0.1f);
+    EXPECT_FALSE(find("Shot")) << "a tenth of a second after the shrine";
 }
 
 }
