@@ -26,6 +26,7 @@ void Tarsel_PlayerActions::describe(engine::Type<Tarsel_PlayerActions>& type)
     type.method("AddNewHealthSlot", &Tarsel_PlayerActions::AddNewHealthSlot);
     type.method("ShowSelectionGlyph", &Tarsel_PlayerActions::ShowSelectionGlyph);
     type.method("HideSelectionGlyph", &Tarsel_PlayerActions::HideSelectionGlyph);
+    type.method("FinishUnlockGlyph", &Tarsel_PlayerActions::FinishUnlockGlyph);
     type.method("TB_ScreamReact", &Tarsel_PlayerActions::TB_ScreamReact);
     type.method("screamReactAnimation", &Tarsel_PlayerActions::screamReactAnimation);
 }
@@ -129,6 +130,12 @@ void Tarsel_PlayerActions::HideSelectionGlyph()
         amulet->ActivateVFX(false);
         amulet->ActivateAmulet(false, true);
     }
+}
+
+void Tarsel_PlayerActions::FinishUnlockGlyph()
+{
+    if (Player && Player->PComponents.Animator)
+        Player->PComponents.Animator->setTrigger("Finish");
 }
 
 void Tarsel_PlayerActions::TB_ScreamReact()

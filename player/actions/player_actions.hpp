@@ -40,6 +40,8 @@ public:
 
     void ShowSelectionGlyph();
     void HideSelectionGlyph();
+    /// Ends the taking of a glyph at its shrine.
+    void FinishUnlockGlyph();
     /// A creature's scream: the reaction comes a second later.
     void TB_ScreamReact();
 
