@@ -65,6 +65,7 @@
 // World objects and glyph magic
 #include "world/doors/door.hpp"
 #include "world/doors/lever_door.hpp"
+#include "world/fixtures/charger.hpp"
 #include "world/information/object_information.hpp"
 #include "world/levels/elevator.hpp"
 #include "world/levels/stairs_trigger.hpp"
@@ -126,7 +127,8 @@ engine::Registry registeredTypes()
         Interaction::RevealText, Interaction::Tarsel_HiddenImage, Interaction::Tarsel_BushTrigger,
         Interaction::Tarsel_FootstepArea, Interaction::Tarsel_TriggerDamage, Interaction::Tarsel_GeneratorOn,
         Mistic::Tarsel_Glyph_Unlocker, Mistic::Tarsel::Tarsel_MisticPlantOfLife, Mistic::Tarsel_MisticChain,
-        Mistic::Tarsel_MisticDeathPlant, Mistic::Tarsel_MisticGoop, Mistic::Tarsel_MisticIce>();
+        Mistic::Tarsel_MisticDeathPlant, Mistic::Tarsel_MisticGoop, Mistic::Tarsel_MisticIce,
+        Interaction::Tarsel_Charger>();
 
     return types;
 }
