@@ -70,9 +70,13 @@
 // World objects and glyph magic
 #include "world/doors/door.hpp"
 #include "world/doors/lever_door.hpp"
+#include "world/fixtures/charger.hpp"
 #include "world/information/object_information.hpp"
 #include "world/levels/elevator.hpp"
 #include "world/levels/stairs_trigger.hpp"
+#include "world/mistic/barriers/death_plant.hpp"
+#include "world/mistic/barriers/plants.hpp"
+#include "world/mistic/glyph_unlocker.hpp"
 #include "world/volumes/player_volumes.hpp"
 #include "world/volumes/reveal.hpp"
 #include "world/volumes/sonik_audio_trigger.hpp"
@@ -138,7 +142,10 @@ engine::Registry registeredTypes()
         Interaction::Tarsel_LeverDoor, Interaction::Tarsel_ObjectInformation, Interaction::Tarsel_Elevator,
         Interaction::Tarsel_ElevatorTriggers, Interaction::Tarsel_StairsTrigger, Interaction::Tarsel_SonikAudioTrigger,
         Interaction::RevealText, Interaction::Tarsel_HiddenImage, Interaction::Tarsel_BushTrigger,
-        Interaction::Tarsel_FootstepArea, Interaction::Tarsel_TriggerDamage, Interaction::Tarsel_GeneratorOn>();
+        Interaction::Tarsel_FootstepArea, Interaction::Tarsel_TriggerDamage, Interaction::Tarsel_GeneratorOn,
+        Mistic::Tarsel_Glyph_Unlocker, Mistic::Tarsel::Tarsel_MisticPlantOfLife, Mistic::Tarsel_MisticChain,
+        Mistic::Tarsel_MisticDeathPlant, Mistic::Tarsel_MisticGoop, Mistic::Tarsel_MisticIce,
+        Interaction::Tarsel_Charger>();
 
     // Creature behaviour
     {
