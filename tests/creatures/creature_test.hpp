@@ -13,6 +13,7 @@ public:
     int updates = 0;
     std::vector<std::pair<int, int>> changes;
     std::vector<std::string> events;
+    int touches = 0;
 
     static void describe(engine::Type<ProbeBrain>& type) { type.base<XUAI::XUAI_Brain>(); }
 
@@ -20,6 +21,7 @@ public:
     void Update() override { ++updates; }
     void Stop() override { Active = false; }
     void OnAnimatorEventReceived(std::string_view eventId) override { events.emplace_back(eventId); }
+    void OnTriggerEnter(engine::Collider&) override { ++touches; }
     void go(int id) { ChangeState(id); }
 
 protected:
