@@ -30,6 +30,10 @@ void XUAI::describe(engine::Type<XUAI>& type)
     type.readable("Sensor", &XUAI::Sensor);
     type.readable("Movement", &XUAI::Movement);
     type.readable("Variables", &XUAI::runtimeVariables);
+    type.readable("State", [](XUAI& ai) {
+        const XUAI_State* state = ai.GetCurrentState();
+        return state ? state->Name : std::string();
+    });
     type.method("StopVoiceOver", &XUAI::StopVoiceOver);
     type.method("brainAnimatorEvent", &XUAI::brainAnimatorEvent);
 }
