@@ -81,6 +81,13 @@ TEST_F(Host, ACreatureCopiesItsSchemeEntersItsInitialStateAndJoinsTheList)
     host->UpdateVariable(0, 99);
     EXPECT_EQ(other->GetIntegerVariable(0), 1);
 
+    two->setActive(false);
+    frames();
+    two->setActive(true);
+    EXPECT_EQ(brain(two).enables, 1) << "told of each switch-on after the start";
+    EXPECT_EQ(brain(one).enables, 0);
+    EXPECT_EQ(creatures().count(), 2) << "a creature switched off stays listed";
+
     two->destroy();
     frames();
     EXPECT_EQ(creatures().count(), 1);
