@@ -132,8 +132,9 @@ TEST_F(Host, ThePauseMenuAndTheGlyphWheelFreezeTheCreatureAndCutscenesStopOnlyIt
         GameState state;
         bool thinks, moves;
     };
-    for (const Case& row : {Case{GameState::PauseMenu, false, false}, Case{GameState::Glyphs, false, false},
-             Case{GameState::Cutscene, true, false}, Case{GameState::Playing, true, true}}) {
+    for (const Case& row : {Case{GameState::Playing, true, true}, Case{GameState::PauseMenu, false, false},
+             Case{GameState::Playing, true, true}, Case{GameState::Glyphs, false, false},
+             Case{GameState::Playing, true, true}, Case{GameState::Cutscene, true, false}}) {
         SCOPED_TRACE(static_cast<int>(row.state));
         states().CurrentState = row.state;
         const int updates = brain(creature).updates;
@@ -141,9 +142,7 @@ TEST_F(Host, ThePauseMenuAndTheGlyphWheelFreezeTheCreatureAndCutscenesStopOnlyIt
         play(0.3f);
         EXPECT_EQ(brain(creature).updates > updates, row.thinks);
         EXPECT_EQ(animator->Speed, row.thinks ? 1.0f : 0.0f);
-        EXPECT_EQ(creature->position().z > z + 0.05f, row.moves);
-        if (!row.moves)
-            host->AiRigidBody()->setVelocity(engine::Vec3(0));
+        EXPECT_EQ(creature->position().z > z + 0.05f, row.moves) << "also when it was on its way";
     }
 }
 
