@@ -31,23 +31,51 @@
 #include "player/control/player_control.hpp"
 #include "player/damage/player_damage.hpp"
 #include "player/flashlight/player_flashlight.hpp"
+#include "player/hud/player_hud.hpp"
 #include "player/input/player_input.hpp"
 #include "player/movement/player_physics.hpp"
 
 // Menus and in-game interface
 #include "interface/front/front_screens.hpp"
+#include "interface/glyphs/symbols.hpp"
+#include "interface/inventory/inventory.hpp"
+#include "interface/inventory/inventory_item.hpp"
 #include "interface/menus/game_over_menu.hpp"
 #include "interface/menus/ingame_menu.hpp"
 #include "interface/menus/main_menu.hpp"
 #include "interface/menus/main_menu_button.hpp"
+#include "interface/menus/profile_menu.hpp"
+#include "interface/message/message.hpp"
+#include "interface/progression/progression_tip.hpp"
 
 // Scenes and story flow
+#include "puzzles/phone/puzzle_phone.hpp"
 #include "scenes/cutscene/cut_scene.hpp"
+#include "scenes/events/phone_events.hpp"
+#include "scenes/events/radio_events.hpp"
+#include "scenes/portals/scene_portal.hpp"
+#include "scenes/props/char_eye.hpp"
+#include "scenes/props/scene_disabler.hpp"
+#include "scenes/props/small_props.hpp"
+#include "scenes/shots/ending_shots.hpp"
+#include "scenes/shots/house_shots.hpp"
+#include "scenes/shots/intro_shots.hpp"
 #include "scenes/shots/scene_shot.hpp"
 #include "scenes/shots/shot_tracks.hpp"
 #include "scenes/streaming/dynamic_material_controller.hpp"
 #include "scenes/streaming/dynamic_scene_controller.hpp"
 #include "scenes/streaming/section_loader_collider.hpp"
+#include "world/pickables/pickable_object.hpp"
+
+// World objects and glyph magic
+#include "world/doors/door.hpp"
+#include "world/doors/lever_door.hpp"
+#include "world/information/object_information.hpp"
+#include "world/levels/elevator.hpp"
+#include "world/levels/stairs_trigger.hpp"
+#include "world/volumes/player_volumes.hpp"
+#include "world/volumes/reveal.hpp"
+#include "world/volumes/sonik_audio_trigger.hpp"
 
 // Creature behaviour
 #include "creatures/framework/host.hpp"
@@ -76,18 +104,41 @@ engine::Registry registeredTypes()
     types.add<Player::Tarsel_PlayerControl, Player::Tarsel_AnimatorStates, Player::Tarsel_PlayerInput,
         Player::Tarsel_PlayerPhysics, Player::Tarsel_PlayerStairDetect, Player::Tarsel_PlayerActions,
         Player::Tarsel_PlayerFlashlight, Player::Tarsel_PlayerAmulet, Player::Tarsel_PlayerDamage,
-        Player::Tarsel_PlayerDissolve, Player::Tarsel_PlayerRagDoll, Player::Tarsel_PlayerCamera>();
+        Player::Tarsel_PlayerDissolve, Player::Tarsel_PlayerRagDoll, Player::Tarsel_PlayerCamera,
+        Player::Tarsel_PlayerHud, Player::Tarsel_PlayerFootsteps, Tarsel_PlayerMobileControl>();
 
     // Menus and in-game interface
     types.add<Menu::Tarsel_MainMenuNew, Tarsel_MainMenuButton, Menu::Tarsel_InGameMenu, Menu::Tarsel_GameOverMenu,
         Menu::Tarsel_CompanyLogo, Menu::Tarsel_Sponsors, Menu::Tarsel_RotatingLogo, Tarsel_Credits, Tarsel_BlackBorders,
-        Tarsel_MenuVideo>();
+        Tarsel_MenuVideo, IGUI::Tarsel_Message, IGUI::Tarsel_UI3DItem, IGUI::Tarsel_Inventory,
+        IGUI::Tarsel_InventoryItem, IGUI::Tarsel_Symbols, IGUI::Tarsel_SymbolItem, IGUI::Tarsel_HiddenMessage,
+        Tarsel_ProgressionTip, Menu::Tarsel_MainMenu>();
 
     // Scenes and story flow
     types.add<SceneShots::Tarsel_SceneShot, SceneShots::EventsPlayableTrack, SceneShots::EventsPlayable,
         SceneShots::VoiceOverPlayableTrack, SceneShots::VoiceOverPlayable, SceneShots::SonqBankPlayableTrack,
         SceneShots::SonqBankPlayable, SceneShots::SonqSoundPlayableTrack, SceneShots::SonqSoundPlayable,
-        DynamicSceneController, SectionLoaderCollider, DynamicMaterialController, Scene::CutScene::Tarsel_CutScene>();
+        DynamicSceneController, SectionLoaderCollider, DynamicMaterialController, Scene::CutScene::Tarsel_CutScene,
+        Scene::Tarsel_SceneDisabler, Scene::Tarsel_SceneThebesPainting, Tarsel_CharEye, Tarsel_MaterialEmission,
+        Tarsel_RandomMovement, Tarsel_SonikAudioTrigger2, C_RHG_SUV, BetterRotationScript, Float, Rotator, HideOnPlay,
+        AssetBundleController, Scene::Tarsel_SceneEvent, Scene::Tarsel_SceneEventRadio,
+        Scene::Tarsel_SceneEvent_INGAME1, Scene::Tarsel_SceneEvent_INGAME2, Scene::Tarsel_SceneEvent_INGAME3,
+        Scene::Tarsel_SceneEvent_INGAME4, Scene::Tarsel_SceneEvent_VessaMessages, Scene::Tarsel_ScenePortal,
+        SceneShots::Tarsel_SceneShot_TheStrand, SceneShots::Tarsel_SceneShot_RainHammers,
+        SceneShots::Tarsel_SceneShot_GrannysRoom, SceneShots::Tarsel_SceneShot_Stairs,
+        SceneShots::Tarsel_SceneShot_XmasDinningRoom, SceneShots::Tarsel_SceneShot_XmasCorridor,
+        SceneShots::Tarsel_SceneShotTellurianStart, SceneShots::Tarsel_SceneShotTellurianDeath,
+        SceneShots::Tarsel_SceneShotFinal>();
+
+    // Begun for the scenes: the puzzle that they touch
+    types.add<Puzzles::Tarsel_Puzzle_Phone>();
+
+    // World objects and glyph magic
+    types.add<Interaction::Tarsel_PickableObject, Interaction::PickupActivation, Interaction::Tarsel_Door,
+        Interaction::Tarsel_LeverDoor, Interaction::Tarsel_ObjectInformation, Interaction::Tarsel_Elevator,
+        Interaction::Tarsel_ElevatorTriggers, Interaction::Tarsel_StairsTrigger, Interaction::Tarsel_SonikAudioTrigger,
+        Interaction::RevealText, Interaction::Tarsel_HiddenImage, Interaction::Tarsel_BushTrigger,
+        Interaction::Tarsel_FootstepArea, Interaction::Tarsel_TriggerDamage, Interaction::Tarsel_GeneratorOn>();
 
     // Creature behaviour
     {

@@ -89,6 +89,7 @@ void Collider::describe(Type<Collider>& type)
     type.field("InNavigation", &Collider::InNavigation);
     type.field("IsTrigger", &Collider::isTrigger_);
     type.readable("isTrigger", &Collider::isTrigger_);
+    type.readable("overlaps", &Collider::overlaps);
 }
 
 void Collider::setTrigger(bool isTrigger)
@@ -114,6 +115,11 @@ Bounds Collider::bounds() const
 void Collider::appendTriangles(std::vector<Vec3>& corners) const
 {
     triangulate(corners);
+}
+
+int Collider::overlaps() const
+{
+    return volume_ ? physics().world().overlapsOf(*volume_) : 0;
 }
 
 void Collider::reshape()

@@ -29,6 +29,8 @@ public:
     Bounds bounds() const;
     /// Appends its surface in world space, three corners a triangle; round shapes are approximated.
     void appendTriangles(std::vector<Vec3>& corners) const;
+    /// How many colliders it shares a trigger with, as the last physics step found them.
+    int overlaps() const;
 
 protected:
     void reshape();

@@ -128,6 +128,12 @@ void World::findContacts()
     std::swap(found_, contactPairs_);
 }
 
+int World::overlapsOf(const Volume& volume) const
+{
+    return static_cast<int>(
+        std::ranges::count_if(triggerPairs_, [&](const Pair& pair) { return pair.a == &volume || pair.b == &volume; }));
+}
+
 void World::drop(const Volume& volume)
 {
     const auto involves = [&](const Pair& pair) { return pair.a == &volume || pair.b == &volume; };

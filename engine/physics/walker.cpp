@@ -157,7 +157,10 @@ void World::walk(Body& body, Vec3 offset)
                 center.y -= clear;
             body.grounded = true;
         } else {
+            // Too steep to stand on: what is left of the descent slides down along it.
             center.y -= std::min(descent, clear);
+            if (const float left = descent - std::max(clear, 0.0f); down.fraction < 1 && left > Shortest)
+                move(projectOnPlane(-Up * left, down.normal));
         }
     }
 
@@ -222,6 +225,8 @@ void World::stepWalker(Body& body)
     const RigidBody& owner = body.owner;
     const float dt = Clock::PhysicsStep;
     Vec3& velocity = body.velocity();
+    // As for any body: drag takes its share of the speed brought into the step, and then gravity pulls.
+    velocity *= std::max(0.0f, 1 - owner.Drag * dt);
     if (owner.usesGravity_) {
         if (body.grounded && velocity.y <= 0)
             velocity.y = 0;
@@ -230,7 +235,6 @@ void World::stepWalker(Body& body)
     }
     velocity += body.acceleration * dt;
     body.acceleration = {};
-    velocity *= std::max(0.0f, 1 - owner.Drag * dt);
     const Frozen frozen = owner.frozenPosition_;
     velocity = {frozen.X ? 0 : velocity.x, frozen.Y ? 0 : velocity.y, frozen.Z ? 0 : velocity.z};
 
@@ -241,9 +245,11 @@ void World::stepWalker(Body& body)
     const float before = body.object().position().y;
     walk(body, velocity * dt);
     const float climbed = body.object().position().y - before;
-    // Met a ceiling, or landed.
+    // Met a ceiling, or landed; a walker held up by a steep slope falls no faster than it slides.
     if ((velocity.y > 0 && climbed < velocity.y * dt / 2) || (body.grounded && velocity.y < 0))
         velocity.y = 0;
+    else if (velocity.y < 0)
+        velocity.y = std::max(velocity.y, climbed / dt);
 }
 
 }

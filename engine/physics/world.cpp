@@ -168,11 +168,26 @@ void World::setLayersCollide(int a, int b, bool collide)
         return;
     for (auto [from, to] : {std::pair{a, b}, std::pair{b, a}})
         collisions_[from] = collide ? collisions_[from] | 1u << to : collisions_[from] & ~(1u << to);
-    // Pairs already found are looked at again.
-    for (int i = 0; i < simulation_->world.getNumCollisionObjects(); ++i) {
-        btCollisionObject& object = *simulation_->world.getCollisionObjectArray()[i];
-        if (btBroadphaseProxy* proxy = object.getBroadphaseHandle())
-            simulation_->world.getPairCache()->cleanProxyFromPairs(proxy, &simulation_->dispatcher);
+    // Pairs already found are looked at again. Re-entering reorders the world's list, so take a copy first.
+    const btCollisionObjectArray& objects = simulation_->world.getCollisionObjectArray();
+    std::vector<btCollisionObject*> all(objects.size());
+    for (int i = 0; i < objects.size(); ++i)
+        all[i] = objects[i];
+    for (btCollisionObject* object : all)
+        refilter(*object);
+}
+
+void World::refilter(btCollisionObject& object)
+{
+    btDiscreteDynamicsWorld& world = simulation_->world;
+    if (btRigidBody* rigid = btRigidBody::upcast(&object)) {
+        world.removeRigidBody(rigid);
+        world.addRigidBody(rigid);
+        rigid->activate(true);
+    } else {
+        world.removeCollisionObject(&object);
+        world.addCollisionObject(&object);
+        wakeNear(object);
     }
 }
 
@@ -245,8 +260,9 @@ void World::assign(Volume& volume)
     if (body == volume.body && (inBody ? volume.part >= 0 : volume.alone != nullptr)) {
         // Its layer may have changed, which changes whom it meets.
         btCollisionObject& object = inBody ? static_cast<btCollisionObject&>(*body->rigid) : *volume.alone;
-        if (btBroadphaseProxy* proxy = object.getBroadphaseHandle())
-            simulation_->world.getPairCache()->cleanProxyFromPairs(proxy, &simulation_->dispatcher);
+        const int layer = layerOf(object);
+        if (std::exchange(volume.layer, layer) != layer && object.getBroadphaseHandle())
+            refilter(object);
         return;
     }
     detach(volume);
@@ -308,6 +324,7 @@ void World::place(Volume& volume)
             wake(body);
         }
         volume.placed = true;
+        volume.layer = body.object().layer();
         return;
     }
 
@@ -333,6 +350,7 @@ void World::place(Volume& volume)
     }
     wakeNear(*volume.alone);
     volume.placed = true;
+    volume.layer = volume.object().layer();
 }
 
 void World::wakeNear(btCollisionObject& object)
@@ -369,11 +387,9 @@ void World::step()
             rigid.applyCentralForce(toBullet(body.acceleration * owner.mass_));
         }
         if (rigid.isActive() && (owner.Drag > 0 || owner.AngularDrag > 0)) {
-            // Drag takes its share after the step's own pull, as if it came last.
-            const Vec3 pull = ((owner.usesGravity_ ? Gravity : Vec3()) + body.acceleration)
-                * fromBullet(rigid.getLinearFactor()) * dt;
-            const float kept = std::max(0.0f, 1 - owner.Drag * dt);
-            rigid.setLinearVelocity(toBullet((fromBullet(rigid.getLinearVelocity()) + pull) * kept - pull));
+            // Drag takes its share of the speed that the body brings into the step; gravity then pulls for the
+            // whole step, so that even a great drag lets a body sink rather than hang in the air.
+            rigid.setLinearVelocity(rigid.getLinearVelocity() * std::max(0.0f, 1 - owner.Drag * dt));
             rigid.setAngularVelocity(rigid.getAngularVelocity() * std::max(0.0f, 1 - owner.AngularDrag * dt));
         }
         body.acceleration = {};

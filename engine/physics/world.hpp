@@ -56,6 +56,7 @@ struct Volume {
     bool placed = false; ///< it has been put in place once
     bool moved = false; ///< it has been moved since
     bool reassign = true; ///< its body may have changed
+    int layer = -1; ///< by which the simulation paired it
 
     Volume(Collider& owner, std::uint64_t number);
     ~Volume();
@@ -126,6 +127,8 @@ public:
     void sync();
     void step();
 
+    int overlapsOf(const Volume& volume) const;
+
     std::optional<Hit> castRay(Vec3 origin, Vec3 direction, float distance, LayerMask layers, Triggers triggers);
     std::optional<Hit> castSphere(
         Vec3 origin, float radius, Vec3 direction, float distance, LayerMask layers, Triggers triggers);
@@ -186,6 +189,8 @@ private:
     /// The pose of the simulated body where its object now stands.
     static btTransform simulatedPose(const Body& body, Vec3 position, Quat rotation);
     void teleport(Body& body);
+    /// Takes an object out of the simulation and puts it back, so that whom it meets is decided again.
+    void refilter(btCollisionObject& object);
     void sweepAhead(Body& body);
     void writeBack(Body& body);
     void drop(const Volume& volume);

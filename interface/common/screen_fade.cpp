@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/events.hpp"
+#include "player/control/player_control.hpp"
 
 namespace Tarsel::IGUI {
 
@@ -38,6 +39,22 @@ void enableCanvas(engine::Object& screen, bool enabled)
 void clearFocus()
 {
     engine::ui::select(nullptr);
+}
+
+}
+
+namespace Tarsel::IGUI {
+
+bool playerIsDead()
+{
+    const auto& player = Player::Tarsel_PlayerControl::Instance;
+    return player && player->PStates.IsDead;
+}
+
+bool playerIsDeadOrHurt()
+{
+    const auto& player = Player::Tarsel_PlayerControl::Instance;
+    return player && (player->PStates.IsDead || player->PStates.IsRecivingDamage);
 }
 
 }

@@ -26,3 +26,11 @@ void enableCanvas(engine::Object& screen, bool enabled);
 void clearFocus();
 
 }
+
+namespace Tarsel::IGUI {
+
+/// The player hub's flags that close a screen at once. False without a player.
+bool playerIsDead();
+bool playerIsDeadOrHurt();
+
+}

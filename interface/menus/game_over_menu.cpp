@@ -10,6 +10,7 @@
 #include "interface/common/messages.hpp"
 #include "interface/common/screen_fade.hpp"
 #include "interface/save_slots/save_slots.hpp"
+#include "player/camera/player_camera.hpp"
 #include "scenes/loader/scene_loader.hpp"
 
 namespace Tarsel::Menu {
@@ -20,6 +21,8 @@ constexpr float FadeOut = 0.5f;
 constexpr float LabelsDelay = 1;
 constexpr float ReloadDelay = 0.5f;
 constexpr float QuitDelay = 1;
+constexpr float ReloadFocus = 5; ///< metres
+constexpr float ReloadAperture = 1.7f;
 
 System::Tarsel_SystemStates* states()
 {
@@ -159,6 +162,8 @@ engine::Routine Tarsel_GameOverMenu::goReload()
 
 void Tarsel_GameOverMenu::reloadInto(Scenes scene)
 {
+    if (const auto& camera = Player::Tarsel_PlayerCamera::Instance)
+        camera->SetDOFSettings(ReloadFocus, ReloadAperture);
     // As if from the main menu, so that the player is placed at the entry for that arrival.
     if (states())
         states()->CurrentScene = Scenes::A_Menu;

@@ -114,6 +114,8 @@ void Tarsel_InGameMenu::onFrame()
 {
     if (!CanControll)
         return;
+    if (IGUI::playerIsDead() && !inTransition)
+        return HideMenu();
     const engine::Input& input = engine::input();
     if (input.pressed("UI-CANCEL") && !m_inOptions && !inTransition) {
         CanControll = false;

@@ -3,15 +3,13 @@
 #include "core/common.hpp"
 #include "player/control/player_control.hpp"
 
-#include <glm/gtc/noise.hpp>
-
 namespace Tarsel::Scene::CutScene {
 namespace {
 
 /// Smooth noise from 0 to 1.
 float perlin(float x, float y)
 {
-    return 0.5f + 0.5f * glm::perlin(engine::Vec2(x, y));
+    return 0.5f + 0.5f * engine::noise(engine::Vec2(x, y));
 }
 
 engine::Quat blend(engine::Quat from, engine::Quat to, float t)

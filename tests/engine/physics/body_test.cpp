@@ -23,11 +23,8 @@ TEST_F(BodyTest, GravityDragAndKinematicMoveAsWritten)
         float height; ///< after a second
     };
     const std::vector<Case> cases{
-        {"", 10 - 0.5f * 9.81f},
-        {"UseGravity: false", 10},
-        {"IsKinematic: true", 10},
-        {"FreezePosition: {Y: true}", 10},
-        {"Drag: 50", 10},
+        {"", 10 - 0.5f * 9.81f}, {"UseGravity: false", 10}, {"IsKinematic: true", 10},
+        {"FreezePosition: {Y: true}", 10}, {"Drag: 50", 10 - 9.81f * 0.02f}, // sinks at what gravity adds in one step
     };
     for (const Case& row : cases) {
         const Ref<RigidBody> body = ball(row.fields);

@@ -36,9 +36,13 @@ TEST_F(TriggerTest, EnterStayAndExitReachBothObjectsEveryStep)
     EXPECT_THAT(news(), IsEmpty());
     EXPECT_THAT(zone->get<test::Recorder>()->stepTimes, testing::Each(Clock::PhysicsStep));
 
+    EXPECT_EQ(zone->get<Collider>()->overlaps(), 1);
+    EXPECT_EQ(crate->get<Collider>()->overlaps(), 1);
+
     crate->setPosition({10, 0, 0});
     step();
     EXPECT_THAT(news(), ElementsAre("Zone exit Crate", "Crate exit Zone"));
+    EXPECT_EQ(zone->get<Collider>()->overlaps(), 0);
 }
 
 TEST_F(TriggerTest, PairsAreToldInTheOrderTheyCameToLife)
@@ -151,6 +155,21 @@ TEST_F(TriggerTest, LayersKeptApartByTheManifestDoNotMeet)
     EXPECT_FALSE(physics().layersCollide(layerNumber("Enemy"), layerNumber("Player")));
     EXPECT_TRUE(physics().layersCollide(layerNumber("Enemy"), layerNumber("Ground")));
     EXPECT_LT(ball->position().y, -11) << "fell through the ground";
+
+    // A crate that rests on the ground goes through once it moves to a layer kept apart from it.
+    const Ref<Object> crate = add("Crate: {position: [3, -9.5, 0], RigidBody: {}, BoxCollider: {}}");
+    play(1);
+    EXPECT_NEAR(crate->position().y, -9.5f, 0.05f);
+    crate->setLayer(layerNumber("Player"));
+    play(1);
+    EXPECT_LT(crate->position().y, -11);
+
+    // Code brings them together again.
+    physics().setLayersCollide(layerNumber("Player"), layerNumber("Ground"), true);
+    crate->setPosition({3, -9.5f, 0});
+    crate->get<RigidBody>()->setVelocity({});
+    play(1);
+    EXPECT_NEAR(crate->position().y, -9.5f, 0.05f);
 }
 
 }

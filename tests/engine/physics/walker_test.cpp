@@ -124,6 +124,63 @@ TEST_F(WalkerTest, WalkerIsPushedOutOfWhatMovesIntoIt)
     EXPECT_NEAR(body->object().position().z, 2.6f - 0.5f - 0.3f, 0.03f);
 }
 
+TEST_F(WalkerTest, WalkerSlidesDownWhatIsTooSteepToStandOn)
+{
+    add("Slope: {position: [-8, 2, 0], rotation: [-60, 0, 0], BoxCollider: {Size: [3, 0.2, 6]}}");
+    const Ref<RigidBody> body = walker({-8, 3.2f, 0}, "FreezeRotation: {X: true, Z: true}");
+    play(0.5f);
+    const Vec3 held = body->object().position();
+    EXPECT_GT(held.y, 0.5f) << "on the slope";
+    play(0.5f);
+    EXPECT_LT(body->object().position().y, held.y - 0.1f);
+    EXPECT_GT(body->velocity().y, -5) << "no faster than it slides";
+    play(5);
+    EXPECT_LE(clearance(*body), Rest) << "at the foot of the slope, on the ground";
+}
+
+/// Moves its object up or down at a metre a second.
+class Lift : public Component {
+public:
+    float Direction = 1;
+
+private:
+    void onFrame() override { object().translate({0, Direction * deltaTime(), 0}, Space::World); }
+};
+
+TEST_F(WalkerTest, WalkerRidesALiftUpAndDown)
+{
+    types.add<Lift>();
+    const Ref<Object> cage = add("Cage: {position: [-10, 0.1, -8], BoxCollider: {Size: [2, 0.2, 2]}}");
+    const Ref<RigidBody> body = walker({-10, 0.2f, -8}, "FreezeRotation: {X: true, Z: true}");
+    play(0.5f);
+    const Ref<Lift> lift = cage->add<Lift>();
+    for (float direction : {1.0f, -1.0f}) {
+        lift->Direction = direction;
+        for (int i = 0; i < 60; ++i) {
+            frames();
+            EXPECT_NEAR(body->object().position().y, cage->position().y + 0.1f, 0.05f) << direction << ", frame " << i;
+        }
+    }
+}
+
+TEST_F(WalkerTest, GreatDragStopsAWalkerOnTheSpotButLetsItSinkInTheAir)
+{
+    const Ref<RigidBody> body = walker({0, 0.5f, 0}, "FreezeRotation: {X: true, Z: true}");
+    play(1);
+    body->setVelocity({0, 0, 3});
+    body->Drag = 80;
+    step();
+    step();
+    const Vec3 stopped = body->object().position();
+    play(0.5f);
+    EXPECT_TRUE(nearlyEqual(body->object().position(), stopped));
+
+    body->object().setPosition({0, 3, 0});
+    play(1);
+    EXPECT_LT(body->object().position().y, 3 - 0.1f);
+    EXPECT_GT(body->object().position().y, 3 - 0.3f);
+}
+
 TEST_F(WalkerTest, UprightBodyWithoutRootMotionWalksOnItsVelocity)
 {
     const Ref<RigidBody> body = walker({0, 0.5f, 0}, "FreezeRotation: {X: true, Z: true}");
