@@ -88,6 +88,14 @@
 #include "creatures/framework/patrol.hpp"
 #include "creatures/framework/sensor.hpp"
 
+// Developer console and debug tools
+#include "devtools/console/console.hpp"
+#include "devtools/console/interest_point_teleporter.hpp"
+#include "devtools/debug/debug_shapes.hpp"
+#include "devtools/debug/fps_display.hpp"
+#include "devtools/debug/projectile_test.hpp"
+#include "devtools/debug/test.hpp"
+
 namespace Tarsel {
 
 engine::Registry registeredTypes()
@@ -160,6 +168,10 @@ engine::Registry registeredTypes()
             Base::Sensor::XUAI_SensorPresenceGroup, Base::Sensor::XUAI_SensorVision, Base::Movement::XUAI_Move,
             Base::Movement::XUAI_MoveAnimator, Base::Movement::XUAI_MoveFree>();
     }
+
+    // Developer console and debug tools
+    types.add<System::Tarsel_Console, CheatInterestPointTeleporter, DebugShapes, FPSDisplay, Test, ProjectileTest,
+        Projectile>();
 
     return types;
 }
