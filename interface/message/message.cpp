@@ -12,6 +12,7 @@
 #include "engine/ui/unicode.hpp"
 #include "interface/common/messages.hpp"
 #include "interface/common/screen_fade.hpp"
+#include "interface/hints/helper_message.hpp"
 #include "interface/inventory/inventory.hpp"
 #include "player/actions/player_actions.hpp"
 #include "player/control/player_control.hpp"
@@ -175,8 +176,11 @@ void Tarsel_Message::ShowPageContent(const std::string& pageId, const engine::Re
         textPageSplit = SplitByLenght(body);
     else
         setText(PageMessage, body);
-    if (PageMessageImage)
+    // Without a picture its place stays empty rather than plain white.
+    if (PageMessageImage) {
         PageMessageImage->setSprite(picture);
+        PageMessageImage->setEnabled(bool(picture));
+    }
     if (messageCanvasGroup) {
         // Already at its end, the fade completes at once: a page shows without fading in.
         messageCanvasGroup->setAlpha(1);
@@ -432,7 +436,8 @@ engine::Routine Tarsel_Message::showUsage(Interaction::ObjectId type)
         showHint("ShowFlashLight", UsageShown);
         break;
     case ObjectId::Backpack:
-        showHint("ShowInventory", UsageShown);
+        if (const auto& hints = Tarsel_HelperMessage::Instance)
+            hints->ShowInventory(UsageShown);
         break;
     case ObjectId::OldGodsAmulet:
         showHint("ShowAmulet", UsageShown);
