@@ -57,6 +57,7 @@ objects:
     CapsuleCollider: {}
     Tarsel_PlayerControl: {}
     Tarsel_PlayerActions: {}
+    Tarsel_PlayerDamage: {}
 )" + objects);
 }
 
