@@ -58,6 +58,8 @@
 #include "scenes/props/char_eye.hpp"
 #include "scenes/props/scene_disabler.hpp"
 #include "scenes/props/small_props.hpp"
+#include "scenes/shots/ending_shots.hpp"
+#include "scenes/shots/house_shots.hpp"
 #include "scenes/shots/intro_shots.hpp"
 #include "scenes/shots/scene_shot.hpp"
 #include "scenes/shots/shot_tracks.hpp"
@@ -69,10 +71,13 @@
 // World objects and glyph magic
 #include "world/doors/door.hpp"
 #include "world/doors/lever_door.hpp"
+#include "world/fixtures/charger.hpp"
 #include "world/information/object_information.hpp"
 #include "world/levels/elevator.hpp"
 #include "world/levels/stairs_trigger.hpp"
-#include "world/pickables/pickable_object.hpp"
+#include "world/mistic/barriers/death_plant.hpp"
+#include "world/mistic/barriers/plants.hpp"
+#include "world/mistic/glyph_unlocker.hpp"
 #include "world/volumes/player_volumes.hpp"
 #include "world/volumes/reveal.hpp"
 #include "world/volumes/sonik_audio_trigger.hpp"
@@ -83,6 +88,14 @@
 #include "creatures/framework/movement.hpp"
 #include "creatures/framework/patrol.hpp"
 #include "creatures/framework/sensor.hpp"
+
+// Developer console and debug tools
+#include "devtools/console/console.hpp"
+#include "devtools/console/interest_point_teleporter.hpp"
+#include "devtools/debug/debug_shapes.hpp"
+#include "devtools/debug/fps_display.hpp"
+#include "devtools/debug/projectile_test.hpp"
+#include "devtools/debug/test.hpp"
 
 namespace Tarsel {
 
@@ -125,7 +138,10 @@ engine::Registry registeredTypes()
         Scene::Tarsel_SceneEvent_INGAME1, Scene::Tarsel_SceneEvent_INGAME2, Scene::Tarsel_SceneEvent_INGAME3,
         Scene::Tarsel_SceneEvent_INGAME4, Scene::Tarsel_SceneEvent_VessaMessages, Scene::Tarsel_ScenePortal,
         SceneShots::Tarsel_SceneShot_TheStrand, SceneShots::Tarsel_SceneShot_RainHammers,
-        SceneShots::Tarsel_SceneShot_GrannysRoom, SceneShots::Tarsel_SceneShot_Stairs>();
+        SceneShots::Tarsel_SceneShot_GrannysRoom, SceneShots::Tarsel_SceneShot_Stairs,
+        SceneShots::Tarsel_SceneShot_XmasDinningRoom, SceneShots::Tarsel_SceneShot_XmasCorridor,
+        SceneShots::Tarsel_SceneShotTellurianStart, SceneShots::Tarsel_SceneShotTellurianDeath,
+        SceneShots::Tarsel_SceneShotFinal>();
 
     // Begun for the scenes: the puzzle that they touch
     types.add<Puzzles::Tarsel_Puzzle_Phone>();
@@ -135,7 +151,10 @@ engine::Registry registeredTypes()
         Interaction::Tarsel_LeverDoor, Interaction::Tarsel_ObjectInformation, Interaction::Tarsel_Elevator,
         Interaction::Tarsel_ElevatorTriggers, Interaction::Tarsel_StairsTrigger, Interaction::Tarsel_SonikAudioTrigger,
         Interaction::RevealText, Interaction::Tarsel_HiddenImage, Interaction::Tarsel_BushTrigger,
-        Interaction::Tarsel_FootstepArea, Interaction::Tarsel_TriggerDamage, Interaction::Tarsel_GeneratorOn>();
+        Interaction::Tarsel_FootstepArea, Interaction::Tarsel_TriggerDamage, Interaction::Tarsel_GeneratorOn,
+        Mistic::Tarsel_Glyph_Unlocker, Mistic::Tarsel::Tarsel_MisticPlantOfLife, Mistic::Tarsel_MisticChain,
+        Mistic::Tarsel_MisticDeathPlant, Mistic::Tarsel_MisticGoop, Mistic::Tarsel_MisticIce,
+        Interaction::Tarsel_Charger>();
 
     // Creature behaviour
     {
@@ -150,6 +169,10 @@ engine::Registry registeredTypes()
             Base::Sensor::XUAI_SensorPresenceGroup, Base::Sensor::XUAI_SensorVision, Base::Movement::XUAI_Move,
             Base::Movement::XUAI_MoveAnimator, Base::Movement::XUAI_MoveFree>();
     }
+
+    // Developer console and debug tools
+    types.add<System::Tarsel_Console, CheatInterestPointTeleporter, DebugShapes, FPSDisplay, Test, ProjectileTest,
+        Projectile>();
 
     return types;
 }

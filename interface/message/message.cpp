@@ -176,8 +176,11 @@ void Tarsel_Message::ShowPageContent(const std::string& pageId, const engine::Re
         textPageSplit = SplitByLenght(body);
     else
         setText(PageMessage, body);
-    if (PageMessageImage)
+    // Without a picture its place stays empty rather than plain white.
+    if (PageMessageImage) {
         PageMessageImage->setSprite(picture);
+        PageMessageImage->setEnabled(bool(picture));
+    }
     if (messageCanvasGroup) {
         // Already at its end, the fade completes at once: a page shows without fading in.
         messageCanvasGroup->setAlpha(1);

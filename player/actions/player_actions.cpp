@@ -95,6 +95,7 @@ void Tarsel_PlayerActions::describe(engine::Type<Tarsel_PlayerActions>& type)
     type.method("AddNewHealthSlot", &Tarsel_PlayerActions::AddNewHealthSlot);
     type.method("ShowSelectionGlyph", &Tarsel_PlayerActions::ShowSelectionGlyph);
     type.method("HideSelectionGlyph", &Tarsel_PlayerActions::HideSelectionGlyph);
+    type.method("FinishUnlockGlyph", &Tarsel_PlayerActions::FinishUnlockGlyph);
     type.method("TB_ScreamReact", &Tarsel_PlayerActions::TB_ScreamReact);
     type.method("ReceiveRewardNoRender", &Tarsel_PlayerActions::ReceiveRewardNoRender);
     type.method("PickObject", &Tarsel_PlayerActions::PickObject);
@@ -384,6 +385,12 @@ void Tarsel_PlayerActions::ShowObjectInformation()
 void Tarsel_PlayerActions::ReceiveRewardNoRender(ObjectId id)
 {
     profiles().CollectObject(id, 1);
+}
+
+void Tarsel_PlayerActions::FinishUnlockGlyph()
+{
+    if (Player && Player->PComponents.Animator)
+        Player->PComponents.Animator->setTrigger("Finish");
 }
 
 void Tarsel_PlayerActions::TB_ScreamReact()

@@ -5,7 +5,10 @@
 #include "interface/inventory/inventory.hpp"
 #include "interface/inventory/inventory_item.hpp"
 #include "interface/message/message.hpp"
+#include "player/actions/player_actions.hpp"
+#include "player/control/player_control.hpp"
 #include "tests/support/game/core_test.hpp"
+#include "world/doors/door.hpp"
 
 using namespace Tarsel;
 using IGUI::Tarsel_Inventory;
@@ -27,7 +30,7 @@ protected:
         write("turning.yaml", "name: Turning");
         startGame();
         profiles().ClearProfile();
-        add("Player: {Tarsel_PlayerControl: {}}");
+        add("Player: {Tarsel_PlayerControl: {}, Tarsel_PlayerActions: {}}");
         add(R"(
 Viewer:
   Canvas: {}
@@ -196,6 +199,36 @@ TEST_F(Viewer, APageReadFromTheInventoryReturnsToItWithoutAUsageHint)
     play(0.3f);
     EXPECT_FALSE(inventory().IsVisible);
     EXPECT_EQ(gameState(), GameState::Playing);
+}
+
+}
+
+namespace {
+
+TEST_F(Viewer, OnlyTheDoorKeysAreTriedOnTheDoorThePlayerStandsAt)
+{
+    for (const ObjectId key : {ObjectId::KitchenKey, ObjectId::Carkey}) {
+        const auto door =
+            add(fmt::format("Door: {{Tarsel_Door: {{LockedBy: Key, UnlockKey: {}}}}}", engine::enumName(key)));
+        const auto item = add(fmt::format("Key: {{Tarsel_InventoryItem: {{ObjId: {}}}}}", engine::enumName(key)));
+        frames();
+        profiles().CollectObject(key, 1);
+        Player::Tarsel_PlayerControl::Instance->PActions->SetDoorToOpen(door->get<Interaction::Tarsel_Door>());
+        inventory().ShowInventory();
+        play(0.3f);
+        item->get<IGUI::Tarsel_InventoryItem>()->_onUse();
+        const bool opens = key == ObjectId::KitchenKey;
+        EXPECT_EQ(profiles().IsObjectAtInventory(key), !opens) << engine::enumName(key);
+        EXPECT_EQ(text("Inventory/Usage"), opens ? "" : "Not now") << engine::enumName(key);
+        play(0.3f);
+        EXPECT_EQ(inventory().IsVisible, !opens) << engine::enumName(key);
+        if (inventory().IsVisible)
+            inventory().HideInventory();
+        play(0.3f);
+        door->destroy();
+        item->destroy();
+        frames();
+    }
 }
 
 }

@@ -8,6 +8,8 @@
 #include "tests/engine/render/model_files.hpp"
 #include "tests/support/engine_test.hpp"
 
+#include <fstream>
+
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -253,4 +255,17 @@ TEST_F(SceneDataTest, LightsAndOneFrameDrawingsAreListed)
     EXPECT_TRUE(scenery().sketch().lines.empty());
 }
 
+}
+
+TEST_F(SceneDataTest, AModelReadsNoFileOutsideTheContentFolder)
+{
+    const std::vector<Vec3> corners{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    const std::string bytes(reinterpret_cast<const char*>(corners.data()), sizeof(Vec3) * corners.size());
+    std::ofstream(running().content().folder().parent_path() / "outside.bin", std::ios::binary) << bytes;
+    std::string model = test::gltfFile({corners});
+    const std::size_t uri = model.find("data:");
+    model.replace(uri, model.find('"', uri) - uri, "../outside.bin");
+    write("outside.gltf", model);
+    EXPECT_FALSE(shape("outside.gltf"));
+    EXPECT_THAT(oneError(), HasSubstr("leaves the content folder"));
 }
