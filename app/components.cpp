@@ -26,6 +26,7 @@
 // Player character
 #include "player/actions/player_actions.hpp"
 #include "player/amulet/player_amulet.hpp"
+#include "player/camera/auto_aim.hpp"
 #include "player/camera/player_camera.hpp"
 #include "player/control/animator_states.hpp"
 #include "player/control/player_control.hpp"
@@ -117,7 +118,7 @@ engine::Registry registeredTypes()
         Player::Tarsel_PlayerPhysics, Player::Tarsel_PlayerStairDetect, Player::Tarsel_PlayerActions,
         Player::Tarsel_PlayerFlashlight, Player::Tarsel_PlayerAmulet, Player::Tarsel_PlayerDamage,
         Player::Tarsel_PlayerDissolve, Player::Tarsel_PlayerRagDoll, Player::Tarsel_PlayerCamera,
-        Player::Tarsel_PlayerHud, Player::Tarsel_PlayerFootsteps, Tarsel_PlayerMobileControl>();
+        Player::Tarsel_PlayerHud, Player::Tarsel_PlayerFootsteps, Tarsel_PlayerMobileControl, Tarsel_AutoAim>();
 
     // Menus and in-game interface
     types.add<Menu::Tarsel_MainMenuNew, Tarsel_MainMenuButton, Menu::Tarsel_InGameMenu, Menu::Tarsel_GameOverMenu,

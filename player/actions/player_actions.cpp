@@ -2,6 +2,8 @@
 
 #include "core/common.hpp"
 #include "core/system/achievements.hpp"
+#include "creatures/framework/host.hpp"
+#include "creatures/framework/movement.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "interface/hints/helper_message.hpp"
@@ -86,6 +88,7 @@ constexpr int SlotsForAchievement = 5; ///< more than these earn it
 
 void Tarsel_PlayerActions::describe(engine::Type<Tarsel_PlayerActions>& type)
 {
+    type.field("AiSpawnEvent", &Tarsel_PlayerActions::AiSpawnEvent);
     type.readable("CanInteract", &Tarsel_PlayerActions::CanInteract);
     type.readable("HasFullHealth", &Tarsel_PlayerActions::HasFullHealth);
     type.method("Heal", &Tarsel_PlayerActions::Heal);
@@ -176,10 +179,25 @@ void Tarsel_PlayerActions::SetPickableObject(engine::Ref<Interaction::Tarsel_Pic
     objectToPickup = std::move(obj);
 }
 
+void Tarsel_PlayerActions::turnCreatures(bool turning)
+{
+    if (!AiSpawnEvent || !AiSpawnEvent->m_SpawnedAIs)
+        return;
+    for (const engine::Ref<XUAI::XUAI>& creature : *AiSpawnEvent->m_SpawnedAIs) {
+        if (!creature || !creature->Movement)
+            continue;
+        if (turning)
+            creature->Movement->ResumeRotation();
+        else
+            creature->Movement->StopRotation();
+    }
+}
+
 void Tarsel_PlayerActions::ShowSelectionGlyph()
 {
     if (!Player)
         return;
+    turnCreatures(false);
     const auto& animator = Player->PComponents.Animator;
     if (animator)
         animator->resetTrigger("Finish");
@@ -195,6 +213,7 @@ void Tarsel_PlayerActions::HideSelectionGlyph()
 {
     if (!Player)
         return;
+    turnCreatures(true);
     Player->PStates.IsSelectingGlyph = false;
     if (const auto& animator = Player->PComponents.Animator)
         animator->setTrigger("Finish");

@@ -7,6 +7,8 @@ class Template;
 }
 #include "world/object_id.hpp"
 
+class AISpawnEvent;
+
 namespace Tarsel::Interaction {
 class Tarsel_Door;
 class Tarsel_ObjectInformation;
@@ -86,6 +88,7 @@ public:
     const engine::Ref<Interaction::Tarsel_ObjectInformation>& GetObjectInformation() const { return objInformation; }
 
     engine::Ref<Mistic::Tarsel_Glyph_Unlocker> glyphToUnlock; ///< the shrine's volume writes it directly
+    engine::Ref<AISpawnEvent> AiSpawnEvent; ///< the live creatures, which stop turning while the wheel is up
 
 private:
     void onFirstFrame() override;
@@ -93,6 +96,8 @@ private:
     engine::Routine healing(float target);
     void screamReactAnimation();
     void ReleaseBodyDoor();
+    /// Each listed creature's turning, stopped or resumed.
+    void turnCreatures(bool turning);
     void objectInfoDisplay(Interaction::Tarsel_PickableObject& pickable);
 
     engine::Ref<Interaction::Tarsel_Door> doorToOpen;

@@ -8,6 +8,7 @@
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/post_processing.hpp"
+#include "player/camera/auto_aim.hpp"
 #include "player/control/player_control.hpp"
 #include "player/movement/player_physics.hpp"
 
@@ -97,6 +98,9 @@ void Tarsel_PlayerCamera::onCreate()
     camera_ = get<engine::Camera>();
     blur_ = get<engine::BlurEffect>();
     AimTarget = engine::createObject("AimTarget");
+    autoAim_ = get<Tarsel_AutoAim>();
+    if (autoAim_)
+        autoAim_->SetTargetAim(AimTarget);
 }
 
 void Tarsel_PlayerCamera::onDestroy()
@@ -199,6 +203,8 @@ void Tarsel_PlayerCamera::onLateFrame()
     if (_canControl && !FreeCameraEnabled)
         place();
     shake();
+    if (autoAim_)
+        autoAim_->PostLateUpdate();
     easeDepthOfField();
     chromaticAberration();
     blur();

@@ -8,6 +8,10 @@ class Camera;
 class PostProfile;
 }
 
+namespace Tarsel {
+class Tarsel_AutoAim;
+}
+
 namespace Tarsel::System {
 class Tarsel_SystemStates;
 }
@@ -113,6 +117,7 @@ private:
 
     engine::Ref<engine::Camera> camera_;
     engine::Ref<engine::BlurEffect> blur_;
+    engine::Ref<Tarsel_AutoAim> autoAim_;
     engine::Ref<engine::PostProfile> _profile;
     engine::Ref<System::Tarsel_SystemStates> states_;
     engine::Ref<Tarsel_PlayerControl> player_;

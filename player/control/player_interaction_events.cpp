@@ -98,6 +98,8 @@ void Tarsel_PlayerControl::StartCutsceneGetTheAmulet(
 {
     _cutsceneObject = std::move(cutscene);
     _cutscenePickObject = std::move(pickable);
+    if (const auto& hints = IGUI::Tarsel_HelperMessage::Instance)
+        hints->KillAllMessages();
     if (const auto& animator = PComponents.Animator) {
         animator->setInt("CutsceneId", GetTheAmulet);
         animator->setTrigger("Cutscene");

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "interface/glyphs/symbols.hpp"
+#include "interface/hints/helper_message.hpp"
 #include "player/amulet/player_amulet.hpp"
 #include "player/control/player_control.hpp"
 #include "player/flashlight/player_flashlight.hpp"
@@ -72,6 +73,8 @@ void Tarsel_PlayerControl::_eventGetUpFromBed()
         body->setUsesGravity(true);
     }
     Tarsel::setEnabled(engine::Ref<engine::Component>(PComponents.Collider), true);
+    if (const auto& hints = IGUI::Tarsel_HelperMessage::Instance)
+        hints->KillAllMessages();
 }
 
 void Tarsel_PlayerControl::_eventGlyphSelection(int stage)

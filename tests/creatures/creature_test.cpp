@@ -7,10 +7,9 @@ namespace test {
 CreatureTest::CreatureTest()
 {
     types.add<ProbeBrain>();
-    for (const char* file : {"player.yaml", "player_animator.yaml", "player_clips.yaml", "player_camera.yaml",
-             "player_post.yaml", "player_dissolve.yaml", "player_ragdoll.yaml", "player_materials.yaml"}) {
-        write(std::string("player/") + file, engine::readWholeFile(sourceFolder() / "content/player" / file));
-    }
+    // All of the player's content, whatever files it comes to have.
+    for (const auto& file : std::filesystem::directory_iterator(sourceFolder() / "content/player"))
+        write("player/" + file.path().filename().string(), engine::readWholeFile(file.path()));
     write("creatures.yaml", "type: AISpawnEvent");
 }
 

@@ -1,6 +1,8 @@
+#include "engine/physics/rigid_body.hpp"
 #include "player/actions/player_actions.hpp"
 #include "player/flashlight/player_flashlight.hpp"
 #include "tests/player/player_test.hpp"
+#include "world/doors/door.hpp"
 
 using namespace Tarsel;
 
@@ -54,6 +56,55 @@ TEST_F(Actions, AScreamMakesThePlayerCowerASecondLaterButNotOnceDead)
     hub().Die();
     play(1.2f);
     EXPECT_EQ(states().CurrentState, GameState::Dying);
+}
+
+}
+
+namespace {
+
+class Doors : public test::PlayerTest {
+protected:
+    engine::Ref<engine::Object> door(const std::string& fields)
+    {
+        return add(fmt::format(R"(Door:
+  position: [0, 1, 0.9]
+  BoxCollider: {{Size: [2, 2, 2], IsTrigger: true}}
+  Tarsel_Door: {{DoorGO: ./Leaf, DoorPivot: ./Leaf, MaxDistance: 3, {}}}
+  children:
+    Leaf: {{position: [0, 0, 0.6], BoxCollider: {{Size: [1, 2, 0.1]}}}}
+)",
+            fields));
+    }
+};
+
+TEST_F(Doors, ALockedDoorRattlesInTheHandsAndSaysWhyAtTheLastStage)
+{
+    startPlaying();
+    door("DoorID: HouseAttic, LockedBy: Glyph, LockedMessage: GenericIsLockedNeedKey");
+    profiles().LockDoor(DoorId::HouseAttic);
+    play(0.2f);
+    ASSERT_TRUE(flags().CanOpenDoor);
+    press("Interact");
+    EXPECT_TRUE(flags().IsInteracting);
+    EXPECT_TRUE(hub().PComponents.RigidBody->isKinematic()) << "held still while the hands try";
+    play(0.3f);
+    EXPECT_FALSE(hub().PComponents.RigidBody->isKinematic());
+    ASSERT_TRUE(playUntil([&] { return !flags().IsInteracting; }, 2));
+    EXPECT_THAT(heard(), testing::Contains(testing::StartsWith("play_sx_env_door_wood_locked on ")));
+}
+
+TEST_F(Doors, AnOpenDoorIsPushedAtItsClipsStageAndControlReturnsAfter)
+{
+    startPlaying();
+    const engine::Ref<engine::Object> open = door("DoorID: HouseBathroom");
+    profiles().UnlockDoor(DoorId::HouseBathroom);
+    play(0.2f);
+    press("Interact");
+    EXPECT_EQ(states().CurrentState, GameState::Action);
+    ASSERT_TRUE(playUntil([&] { return flags().IsOpeningDoor; }, 1));
+    ASSERT_TRUE(playUntil([&] { return !flags().IsOpeningDoor; }, 2));
+    EXPECT_NE(open->get<Interaction::Tarsel_Door>()->CurrentState, Interaction::Tarsel_Door::DoorStates::IsClosed);
+    ASSERT_TRUE(playUntil([&] { return states().CurrentState == GameState::Playing; }, 3));
 }
 
 }

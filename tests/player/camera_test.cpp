@@ -1,4 +1,6 @@
+#include "creatures/framework/host.hpp"
 #include "engine/render/post_processing.hpp"
+#include "player/camera/auto_aim.hpp"
 #include "player/damage/player_damage.hpp"
 #include "player/flashlight/player_flashlight.hpp"
 #include "tests/player/player_test.hpp"
@@ -128,6 +130,50 @@ TEST_F(CameraEffects, TheExposureRampsAFrameAStepAndThenCallsBack)
     EXPECT_FALSE(flags().IsDead);
     play(0.2f);
     EXPECT_TRUE(flags().IsDead) << "called back by name 0.1 s after the ramp";
+}
+
+}
+
+namespace {
+
+class AimAssist : public test::PlayerTest {
+protected:
+    void SetUp() override
+    {
+        startPlaying();
+        profiles().CollectObject(ObjectId::Flashlight, 1);
+        profiles().CollectObject(ObjectId::OldGodsAmulet, 1);
+        hub().PFlashLight->CurrentEnergy = 1;
+        live = camera().object().get<Tarsel_AutoAim>()->m_AISpawnEvent;
+        live->m_SpawnedAIs.emplace();
+    }
+
+    engine::Ref<engine::Object> creature(const std::string& name, engine::Vec3 at)
+    {
+        const engine::Ref<engine::Object> object =
+            add(fmt::format("{}: {{tag: Enemy, position: [{}, {}, {}], XUAI: {{}}, BoxCollider: {{Center: [0, 0.5, 0], "
+                            "Size: [1, 2, 1]}}}}",
+                name, at.x, at.y, at.z));
+        live->m_SpawnedAIs->push_back(object->get<XUAI::XUAI>());
+        return object;
+    }
+
+    engine::Ref<AISpawnEvent> live;
+};
+
+TEST_F(AimAssist, WithTheAmuletUpTheAimSettlesOnTheCreatureInFrontUnlessAWallHidesIt)
+{
+    // To the left, where the camera looks past the player's shoulder.
+    creature("Ahead", {-2.5f, 0.5f, 8});
+    creature("Aside", {8, 0.5f, 2});
+    press("Amulet");
+    ASSERT_TRUE(playUntil([&] { return flags().IsUsingAmulet; }, 2));
+    frames();
+    EXPECT_LT(engine::distance(camera().AimTarget->position(), engine::Vec3(-2.5f, 1, 8)), 0.01f);
+
+    add("Wall: {position: [-2, 1, 6], BoxCollider: {Size: [3, 4, 0.2]}}");
+    play(0.5f);
+    EXPECT_GT(engine::distance(camera().AimTarget->position(), engine::Vec3(-2.5f, 1, 8)), 1);
 }
 
 }

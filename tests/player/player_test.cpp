@@ -6,10 +6,8 @@ namespace test {
 
 PlayerTest::PlayerTest()
 {
-    for (const char* file : {"player.yaml", "player_animator.yaml", "player_clips.yaml", "player_camera.yaml",
-             "player_post.yaml", "player_dissolve.yaml", "player_ragdoll.yaml", "player_materials.yaml"}) {
-        write(std::string("player/") + file, engine::readWholeFile(sourceFolder() / "content/player" / file));
-    }
+    for (const auto& file : std::filesystem::directory_iterator(sourceFolder() / "content/player"))
+        write("player/" + file.path().filename().string(), engine::readWholeFile(file.path()));
 }
 
 void PlayerTest::startPlaying(Tarsel::Scenes scene)
