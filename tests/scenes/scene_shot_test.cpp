@@ -1,6 +1,7 @@
 #include "core/sound/sonq_bank_loader.hpp"
 #include "engine/input/input.hpp"
 #include "engine/timeline/director.hpp"
+#include "engine/timeline/lip_sync.hpp"
 #include "interface/prompt/yes_or_no_prompt.hpp"
 #include "scenes/shots/scene_shot.hpp"
 #include "tests/scenes/scene_test.hpp"
@@ -158,6 +159,28 @@ TEST_F(SceneShot, AnotherCallersLineFinishesTheShotWithItsDirectorRunningAndTheP
     EXPECT_TRUE(playing->ShotDirector->isPlaying());
     EXPECT_TRUE(prompt().IsShowingSkip());
     EXPECT_FALSE(playing->Skipped);
+}
+
+TEST_F(SceneShot, AVoiceClipMovesItsActorsMouthUntilTheShotFinishes)
+{
+    write("mouth.yaml", "type: LipSyncData\nOpening: [[0, 0], [0.5, 1], [3, 0.5]]");
+    write("lips.yaml", R"(
+type: Timeline
+Length: 4
+Tracks:
+  - type: VoiceOverPlayableTrack
+    Binding: .
+    Clips: [{start: 0.1, end: 3, Template: {VoId: "0000042", LipActor: Nana, RLipSyncData: mouth.yaml}}]
+)");
+    startPlaying();
+    add("Shot: {CountingShot: {ShotDirector: ., LipActors: [{Actor: Nana, Sync: ./Nana}, {Actor: Bob, Sync: ./Bob}]}, "
+        "Director: {Timeline: lips.yaml}, children: {Nana: {LipSync: {}, children: {Jaw: {}}}, "
+        "Bob: {LipSync: {}, children: {Jaw: {}}}}}");
+    play(0.6f);
+    EXPECT_TRUE(find<engine::LipSync>("Shot/Nana")->isPlaying());
+    EXPECT_FALSE(find<engine::LipSync>("Shot/Bob")->isPlaying()) << "only the named actor";
+    find<CountingShot>("Shot")->FinishShot();
+    EXPECT_FALSE(find<engine::LipSync>("Shot/Nana")->isPlaying());
 }
 
 }
