@@ -1,4 +1,5 @@
 #include "core/sound/sonq_bank_loader.hpp"
+#include "engine/content/content_check.hpp"
 #include "engine/input/input.hpp"
 #include "engine/timeline/director.hpp"
 #include "engine/timeline/lip_sync.hpp"
@@ -181,6 +182,24 @@ Tracks:
     EXPECT_FALSE(find<engine::LipSync>("Shot/Bob")->isPlaying()) << "only the named actor";
     find<CountingShot>("Shot")->FinishShot();
     EXPECT_FALSE(find<engine::LipSync>("Shot/Nana")->isPlaying());
+}
+
+TEST_F(SceneShot, TheContentCheckNamesTheClipsReferencesThatAreNotThere)
+{
+    write("manifest.yaml", "scenes: {shot: shot_scene.yaml}");
+    write("shot_scene.yaml", "objects: {Shot: {CountingShot: {ShotDirector: .}, Director: {Timeline: wrong.yaml}}}");
+    write("wrong.yaml", R"(
+type: Timeline
+Tracks:
+  - {type: EventsPlayableTrack, Clips: [{start: 0, end: 1, Template: {Event: EventOne}, Component: Nobody}]}
+  - {type: SonqSoundPlayableTrack, Clips: [{start: 0, end: 1, Origin: Nowhere}, {start: 1, end: 2}]}
+)");
+    running();
+    engine::ContentCheck().run();
+    const std::vector<std::string> errors = takeErrors();
+    EXPECT_EQ(errors.size(), 2u) << testing::PrintToString(errors);
+    EXPECT_THAT(errors, Contains(testing::HasSubstr("\"Nobody\" as its events clip's component, which is not here")));
+    EXPECT_THAT(errors, Contains(testing::HasSubstr("\"Nowhere\" as its sound clip's origin")));
 }
 
 }
