@@ -31,21 +31,24 @@
 #include "player/control/player_control.hpp"
 #include "player/damage/player_damage.hpp"
 #include "player/flashlight/player_flashlight.hpp"
+#include "player/hud/player_hud.hpp"
 #include "player/input/player_input.hpp"
 #include "player/movement/player_physics.hpp"
 
 // Menus and in-game interface
 #include "interface/front/front_screens.hpp"
+#include "interface/glyphs/symbols.hpp"
 #include "interface/inventory/inventory.hpp"
 #include "interface/inventory/inventory_item.hpp"
 #include "interface/menus/game_over_menu.hpp"
 #include "interface/menus/ingame_menu.hpp"
 #include "interface/menus/main_menu.hpp"
 #include "interface/menus/main_menu_button.hpp"
+#include "interface/menus/profile_menu.hpp"
 #include "interface/message/message.hpp"
+#include "interface/progression/progression_tip.hpp"
 
 // Scenes and story flow
-#include "creatures/framework/xuai.hpp"
 #include "puzzles/phone/puzzle_phone.hpp"
 #include "scenes/cutscene/cut_scene.hpp"
 #include "scenes/events/phone_events.hpp"
@@ -62,8 +65,36 @@
 #include "scenes/streaming/dynamic_material_controller.hpp"
 #include "scenes/streaming/dynamic_scene_controller.hpp"
 #include "scenes/streaming/section_loader_collider.hpp"
-#include "world/interaction/door.hpp"
-#include "world/interaction/pickable_object.hpp"
+#include "world/pickables/pickable_object.hpp"
+
+// World objects and glyph magic
+#include "world/doors/door.hpp"
+#include "world/doors/lever_door.hpp"
+#include "world/fixtures/charger.hpp"
+#include "world/information/object_information.hpp"
+#include "world/levels/elevator.hpp"
+#include "world/levels/stairs_trigger.hpp"
+#include "world/mistic/barriers/death_plant.hpp"
+#include "world/mistic/barriers/plants.hpp"
+#include "world/mistic/glyph_unlocker.hpp"
+#include "world/volumes/player_volumes.hpp"
+#include "world/volumes/reveal.hpp"
+#include "world/volumes/sonik_audio_trigger.hpp"
+
+// Creature behaviour
+#include "creatures/framework/host.hpp"
+#include "creatures/framework/hunter_brain.hpp"
+#include "creatures/framework/movement.hpp"
+#include "creatures/framework/patrol.hpp"
+#include "creatures/framework/sensor.hpp"
+
+// Developer console and debug tools
+#include "devtools/console/console.hpp"
+#include "devtools/console/interest_point_teleporter.hpp"
+#include "devtools/debug/debug_shapes.hpp"
+#include "devtools/debug/fps_display.hpp"
+#include "devtools/debug/projectile_test.hpp"
+#include "devtools/debug/test.hpp"
 
 namespace Tarsel {
 
@@ -85,13 +116,15 @@ engine::Registry registeredTypes()
     types.add<Player::Tarsel_PlayerControl, Player::Tarsel_AnimatorStates, Player::Tarsel_PlayerInput,
         Player::Tarsel_PlayerPhysics, Player::Tarsel_PlayerStairDetect, Player::Tarsel_PlayerActions,
         Player::Tarsel_PlayerFlashlight, Player::Tarsel_PlayerAmulet, Player::Tarsel_PlayerDamage,
-        Player::Tarsel_PlayerDissolve, Player::Tarsel_PlayerRagDoll, Player::Tarsel_PlayerCamera>();
+        Player::Tarsel_PlayerDissolve, Player::Tarsel_PlayerRagDoll, Player::Tarsel_PlayerCamera,
+        Player::Tarsel_PlayerHud, Player::Tarsel_PlayerFootsteps, Tarsel_PlayerMobileControl>();
 
     // Menus and in-game interface
     types.add<Menu::Tarsel_MainMenuNew, Tarsel_MainMenuButton, Menu::Tarsel_InGameMenu, Menu::Tarsel_GameOverMenu,
         Menu::Tarsel_CompanyLogo, Menu::Tarsel_Sponsors, Menu::Tarsel_RotatingLogo, Tarsel_Credits, Tarsel_BlackBorders,
         Tarsel_MenuVideo, IGUI::Tarsel_Message, IGUI::Tarsel_UI3DItem, IGUI::Tarsel_Inventory,
-        IGUI::Tarsel_InventoryItem>();
+        IGUI::Tarsel_InventoryItem, IGUI::Tarsel_Symbols, IGUI::Tarsel_SymbolItem, IGUI::Tarsel_HiddenMessage,
+        Tarsel_ProgressionTip, Menu::Tarsel_MainMenu>();
 
     // Scenes and story flow
     types.add<SceneShots::Tarsel_SceneShot, SceneShots::EventsPlayableTrack, SceneShots::EventsPlayable,
@@ -109,8 +142,36 @@ engine::Registry registeredTypes()
         SceneShots::Tarsel_SceneShotTellurianStart, SceneShots::Tarsel_SceneShotTellurianDeath,
         SceneShots::Tarsel_SceneShotFinal>();
 
-    // Begun for the scenes: the world objects, the puzzle and the creature host that they touch
-    types.add<Interaction::Tarsel_PickableObject, Interaction::Tarsel_Door, Puzzles::Tarsel_Puzzle_Phone, XUAI::XUAI>();
+    // Begun for the scenes: the puzzle that they touch
+    types.add<Puzzles::Tarsel_Puzzle_Phone>();
+
+    // World objects and glyph magic
+    types.add<Interaction::Tarsel_PickableObject, Interaction::PickupActivation, Interaction::Tarsel_Door,
+        Interaction::Tarsel_LeverDoor, Interaction::Tarsel_ObjectInformation, Interaction::Tarsel_Elevator,
+        Interaction::Tarsel_ElevatorTriggers, Interaction::Tarsel_StairsTrigger, Interaction::Tarsel_SonikAudioTrigger,
+        Interaction::RevealText, Interaction::Tarsel_HiddenImage, Interaction::Tarsel_BushTrigger,
+        Interaction::Tarsel_FootstepArea, Interaction::Tarsel_TriggerDamage, Interaction::Tarsel_GeneratorOn,
+        Mistic::Tarsel_Glyph_Unlocker, Mistic::Tarsel::Tarsel_MisticPlantOfLife, Mistic::Tarsel_MisticChain,
+        Mistic::Tarsel_MisticDeathPlant, Mistic::Tarsel_MisticGoop, Mistic::Tarsel_MisticIce,
+        Interaction::Tarsel_Charger>();
+
+    // Creature behaviour
+    {
+        using namespace XUAI;
+        using namespace XUAI::Scheme;
+        types.add<XUAI::XUAI, XUAI_Trigger, XUAI_BodyHandler, XUAI_SensorHandler, XUAI_PatrolManager, XUAI_ArmTrigger,
+            AI::Waypoints::Tarsel_WayPoint, AI::Waypoints::Tarsel_WayPointManager, AISpawnEvent, XUAI_Scheme,
+            XUAI_SchemeStateActions, Conditions::XUAI_Operator, Actions::XUAI_Action, Actions::XUAI_ActionChangeState,
+            Actions::XUAI_ActionMath, Actions::XUAI_ActionPlaySqSFX, Actions::XUAI_ActionScript,
+            Actions::XUAI_ActionSetValue, Actions::XUAI_ActionTriggerAnimator, Base::Brain::XUAI_Brain,
+            Base::Brain::XUAI_BrainHunter, Base::Sensor::XUAI_Sensor, Base::Sensor::XUAI_SensorPresence,
+            Base::Sensor::XUAI_SensorPresenceGroup, Base::Sensor::XUAI_SensorVision, Base::Movement::XUAI_Move,
+            Base::Movement::XUAI_MoveAnimator, Base::Movement::XUAI_MoveFree>();
+    }
+
+    // Developer console and debug tools
+    types.add<System::Tarsel_Console, CheatInterestPointTeleporter, DebugShapes, FPSDisplay, Test, ProjectileTest,
+        Projectile>();
 
     return types;
 }

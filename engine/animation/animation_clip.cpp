@@ -58,6 +58,15 @@ Target readTarget(const Node& entry)
     return target;
 }
 
+/// The seconds that an entry's key gives.
+float readTime(const Node& entry)
+{
+    const float time = readNumber(entry.key(), entry);
+    if (time < 0)
+        entry.fail("expected a time of 0 or more");
+    return time;
+}
+
 Vec4 readValue(Property property, const Node& node)
 {
     return property == Property::Rotation ? Key::packed(Notation<Quat>::read(node))
@@ -207,9 +216,7 @@ void AnimationClip::copy(const AnimationClip& other)
 void AnimationClip::readPoses(const Node& poses, Interpolation interpolation)
 {
     for (const Node& pose : poses.entries()) {
-        const float time = readNumber(pose.key(), pose);
-        if (time < 0)
-            pose.fail("expected a time of 0 or more");
+        const float time = readTime(pose);
         for (const Node& entry : pose.entries()) {
             const Target target = readTarget(entry);
             auto channel = std::ranges::find_if(channels_,
@@ -237,7 +244,7 @@ void AnimationClip::readVelocity(const Node& velocity)
         return;
     }
     for (const Node& entry : velocity.entries()) {
-        const float time = readNumber(entry.key(), entry);
+        const float time = readTime(entry);
         if (!velocity_.empty() && velocity_.back().time >= time)
             entry.fail("expected a time later than that of the key before");
         velocity_.push_back({time, Vec4(Notation<Vec3>::read(entry), 0), {}});
@@ -247,7 +254,7 @@ void AnimationClip::readVelocity(const Node& velocity)
 void AnimationClip::readEvents(const Node& events)
 {
     for (const Node& entry : events.entries()) {
-        const float time = readNumber(entry.key(), entry);
+        const float time = readTime(entry);
         for (const Node& sentence : oneOrMany(&entry)) {
             const std::string& text = sentence.text();
             const std::vector<std::string_view> words = splitWords(text);

@@ -24,9 +24,11 @@ Pose::Pose(Object& root, const std::map<std::string, std::string>& bones)
 
 void Pose::bind(const AnimationClip& clip, bool byGraph)
 {
-    if (bindings_.contains(&clip))
+    Binding& binding = bindings_[&clip];
+    if (binding.clip.get() == &clip)
         return;
-    std::vector<int>& tracks = bindings_[&clip];
+    binding = {&clip, {}, byGraph};
+    std::vector<int>& tracks = binding.tracks;
     for (const AnimationClip::Channel& channel : clip.channels()) {
         const Ref<Object> bone = findBone(root_, bones_, channel.bone);
         if (!bone) {
@@ -76,14 +78,15 @@ void Pose::beginLayer()
 void Pose::add(const AnimationClip& clip, float time, float weight)
 {
     const auto bound = bindings_.find(&clip);
-    if (bound == bindings_.end() || weight <= 0)
+    if (bound == bindings_.end() || bound->second.clip.get() != &clip || weight <= 0)
         return;
+    const std::vector<int>& tracks = bound->second.tracks;
     const float inPass = clip.timeInPass(time);
     for (std::size_t i = 0; i < clip.channels().size(); ++i) {
-        if (bound->second[i] < 0)
+        if (tracks[i] < 0)
             continue;
         const AnimationClip::Channel& channel = clip.channels()[i];
-        Track& track = tracks_[static_cast<std::size_t>(bound->second[i])];
+        Track& track = tracks_[static_cast<std::size_t>(tracks[i])];
         Vec4 value = channel.sample(inPass);
         if (channel.relative) {
             if (track.property == Property::Position)
@@ -148,6 +151,7 @@ void Pose::restoreOverlaid()
         }
         track.found.reset();
     }
+    std::erase_if(bindings_, [](const auto& entry) { return !entry.second.byGraph; });
 }
 
 Vec4 Pose::read(const Track& track) const

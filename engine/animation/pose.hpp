@@ -30,7 +30,8 @@ public:
     void endLayer(float weight, Blend blend, std::span<const char> mask = {});
     /// Writes the blended values to the bones.
     void write();
-    /// Gives the tracks that only overlays moved their values from before the first overlay.
+    /// Gives the tracks that only overlays moved their values from before the first overlay, and lets go of the clips
+    /// that were only overlaid.
     void restoreOverlaid();
 
 private:
@@ -48,13 +49,19 @@ private:
         std::optional<Vec4> found; ///< before overlays first moved it
     };
 
+    struct Binding {
+        Ref<const AnimationClip> clip; ///< held, so that no other clip comes to stand at its address
+        std::vector<int> tracks; ///< a track for each channel, -1 for a missing bone
+        bool byGraph = false;
+    };
+
     Vec4 read(const Track& track) const;
     void writeTrack(const Track& track) const;
 
     Object& root_;
     const std::map<std::string, std::string>& bones_;
     std::vector<Track> tracks_;
-    std::map<const AnimationClip*, std::vector<int>> bindings_; ///< a track for each channel, -1 for a missing bone
+    std::map<const AnimationClip*, Binding> bindings_;
     std::map<std::pair<const Object*, Property>, int> trackOf_;
 };
 

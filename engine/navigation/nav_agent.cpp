@@ -96,7 +96,8 @@ void NavAgent::setSimulatedPosition(Vec3 position)
 {
     if (!isLive())
         return;
-    const std::shared_ptr<NavMesh> mesh = mesh_.lock();
+    const std::shared_ptr<NavMesh> mesh =
+        mesh_.expired() && path_.status != NavPath::Status::None ? locate() : mesh_.lock();
     const std::optional<NavPoint> point = mesh ? mesh->nearest(position) : std::nullopt;
     if (!point) {
         // Off the mesh that it knew: it looks for one afresh when next asked.

@@ -225,6 +225,8 @@ void World::stepWalker(Body& body)
     const RigidBody& owner = body.owner;
     const float dt = Clock::PhysicsStep;
     Vec3& velocity = body.velocity();
+    // As for any body: drag takes its share of the speed brought into the step, and then gravity pulls.
+    velocity *= std::max(0.0f, 1 - owner.Drag * dt);
     if (owner.usesGravity_) {
         if (body.grounded && velocity.y <= 0)
             velocity.y = 0;
@@ -233,7 +235,6 @@ void World::stepWalker(Body& body)
     }
     velocity += body.acceleration * dt;
     body.acceleration = {};
-    velocity *= std::max(0.0f, 1 - owner.Drag * dt);
     const Frozen frozen = owner.frozenPosition_;
     velocity = {frozen.X ? 0 : velocity.x, frozen.Y ? 0 : velocity.y, frozen.Z ? 0 : velocity.z};
 

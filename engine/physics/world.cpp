@@ -387,11 +387,9 @@ void World::step()
             rigid.applyCentralForce(toBullet(body.acceleration * owner.mass_));
         }
         if (rigid.isActive() && (owner.Drag > 0 || owner.AngularDrag > 0)) {
-            // Drag takes its share after the step's own pull, as if it came last.
-            const Vec3 pull = ((owner.usesGravity_ ? Gravity : Vec3()) + body.acceleration)
-                * fromBullet(rigid.getLinearFactor()) * dt;
-            const float kept = std::max(0.0f, 1 - owner.Drag * dt);
-            rigid.setLinearVelocity(toBullet((fromBullet(rigid.getLinearVelocity()) + pull) * kept - pull));
+            // Drag takes its share of the speed that the body brings into the step; gravity then pulls for the
+            // whole step, so that even a great drag lets a body sink rather than hang in the air.
+            rigid.setLinearVelocity(rigid.getLinearVelocity() * std::max(0.0f, 1 - owner.Drag * dt));
             rigid.setAngularVelocity(rigid.getAngularVelocity() * std::max(0.0f, 1 - owner.AngularDrag * dt));
         }
         body.acceleration = {};
@@ -406,7 +404,12 @@ void World::step()
     moved_.clear();
     int deepest = -1;
     for (Body* body : bodies_) {
-        if (body->isDynamic() && !body->walks() && body->rigid->isActive()) {
+        if (!body->isDynamic() || body->walks())
+            continue;
+        if (!body->rigid->isActive()) {
+            // The simulation stills a body that falls asleep.
+            body->velocity() = {};
+        } else {
             int depth = 0;
             for (const Object* above = &body->object(); above->parent(); above = above->parent().get())
                 ++depth;

@@ -2,10 +2,11 @@
 
 namespace engine {
 
-DrawQueue::DrawQueue(Vec3 eye, Quat facing, const Mat4& viewProjection, LayerMask layers)
+DrawQueue::DrawQueue(Vec3 eye, Quat facing, const Mat4& viewProjection, LayerMask layers, bool forShadows)
     : eye_(eye)
     , facing_(facing)
     , layers_(layers)
+    , forShadows_(forShadows)
 {
     // The planes of the view, from the rows of the matrix; a point is inside when it lies on the positive side of all.
     const Mat4 rows = glm::transpose(viewProjection);

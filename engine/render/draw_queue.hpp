@@ -36,12 +36,14 @@ public:
     };
 
     /// `viewProjection` takes the world to the picture, whose view the queue's culling follows.
-    DrawQueue(Vec3 eye, Quat facing, const Mat4& viewProjection, LayerMask layers);
+    DrawQueue(Vec3 eye, Quat facing, const Mat4& viewProjection, LayerMask layers, bool forShadows = false);
 
     Vec3 eye() const { return eye_; }
     /// The way the picture looks, which sprites turn to face.
     Quat facing() const { return facing_; }
     bool seesLayer(int layer) const { return layers_.contains(layer); }
+    /// Drawn from a light, for its shadows: what casts none need not be added.
+    bool forShadows() const { return forShadows_; }
 
     /// True when a box in the space of the matrix may show.
     bool mayShow(const Bounds& bounds, const Mat4& matrix) const;
@@ -62,6 +64,7 @@ private:
     LayerMask layers_;
     std::vector<Draw> draws_;
     int culled_ = 0;
+    bool forShadows_;
 };
 
 }

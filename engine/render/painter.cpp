@@ -21,8 +21,8 @@ namespace {
 
 constexpr std::array MostLightsAtLevel{2, 3, 4, 6, 8, 8};
 /// From this quality level on, a second light casts shadows.
-constexpr int SecondShadowLevel = 3;
-constexpr std::array ShadowMapSizes{512, 1024, 2048, 4096};
+constexpr int SecondShadowLevel = 2;
+constexpr std::array ShadowMapSizes{256, 512, 1024, 2048};
 constexpr int DotSize = 32;
 
 /// Takes the place of a shadow map that is not in use: all light passes.
@@ -30,10 +30,10 @@ const Mat4 NoShadow = glm::translate(Mat4(1), Vec3(0, 0, -10));
 /// From -1..1 to 0..1.
 const Mat4 ToMapSpace = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
 
-GLuint compileStage(GLenum stage, const char* source)
+GLuint compileStage(GLenum stage, std::initializer_list<const char*> sources)
 {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.begin(), nullptr);
     glCompileShader(shader);
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
@@ -145,9 +145,9 @@ int Painter::Program::at(const std::string& name)
     return places[name] = glGetUniformLocation(id, name.c_str());
 }
 
-Painter::Program Painter::compile(const char* vertex, const char* fragment)
+Painter::Program Painter::compile(const char* vertex, std::initializer_list<const char*> fragment)
 {
-    const GLuint vertexShader = compileStage(GL_VERTEX_SHADER, vertex);
+    const GLuint vertexShader = compileStage(GL_VERTEX_SHADER, {vertex});
     const GLuint fragmentShader = compileStage(GL_FRAGMENT_SHADER, fragment);
     Program program{glCreateProgram()};
     glAttachShader(program.id, vertexShader);
@@ -166,12 +166,13 @@ Painter::Program Painter::compile(const char* vertex, const char* fragment)
 }
 
 Painter::Painter()
-    : surface_(compile(shaders::SurfaceVertex, shaders::SurfaceFragment))
-    , depth_(compile(shaders::DepthVertex, shaders::DepthFragment))
-    , line_(compile(shaders::LineVertex, shaders::LineFragment))
-    , flat_(compile(shaders::FlatVertex, shaders::FlatFragment))
-    , blur_(compile(shaders::ScreenVertex, shaders::BlurFragment))
-    , finish_(compile(shaders::ScreenVertex, shaders::FinishFragment))
+    : surfaces_{compile(shaders::SurfaceVertex, {shaders::Version, shaders::SurfaceFragment}),
+        compile(shaders::SurfaceVertex, {shaders::Version, shaders::Cuts, shaders::SurfaceFragment})}
+    , depth_(compile(shaders::DepthVertex, {shaders::DepthFragment}))
+    , line_(compile(shaders::LineVertex, {shaders::LineFragment}))
+    , flat_(compile(shaders::FlatVertex, {shaders::FlatFragment}))
+    , blur_(compile(shaders::ScreenVertex, {shaders::BlurFragment}))
+    , finish_(compile(shaders::ScreenVertex, {shaders::FinishFragment}))
 {
     Gpu::contextAlive = true;
 
@@ -235,7 +236,7 @@ Painter::~Painter()
         glDeleteVertexArrays(1, &array);
     for (const GLuint buffer : {streamBuffer_, flatBuffer_})
         glDeleteBuffers(1, &buffer);
-    for (const Program* program : {&surface_, &depth_, &line_, &flat_, &blur_, &finish_})
+    for (const Program* program : {&surfaces_[0], &surfaces_[1], &depth_, &line_, &flat_, &blur_, &finish_})
         glDeleteProgram(program->id);
 }
 
@@ -284,6 +285,10 @@ void Painter::paint()
     std::vector<Ref<Camera>> cameras;
     scenery().cameras.forEach([&](Camera& camera) { cameras.emplace_back(camera); });
     std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->order; });
+    // Drawn once for all cameras, around the main one's view.
+    shadowed_.clear();
+    if (const Ref<Camera> main = Camera::main(); main || !cameras.empty())
+        guarded(nullptr, "drawing shadows", [&] { drawShadows(main ? *main : *cameras.front()); });
     for (const Ref<Camera>& camera : cameras) {
         if (camera && camera->isLive())
             guarded(camera.get(), "drawing", [&] { drawCamera(*camera); });
@@ -295,7 +300,8 @@ void Painter::gather(DrawQueue& queue) const
 {
     scenery().renderers.forEach(
         [&](Renderer& renderer) { guarded(&renderer, "submit", [&] { renderer.submit(queue); }); });
-    scenery().beams.forEach([&](VolumetricLight& beam) { guarded(&beam, "submit", [&] { beam.submit(queue); }); });
+    if (!queue.forShadows())
+        scenery().beams.forEach([&](VolumetricLight& beam) { guarded(&beam, "submit", [&] { beam.submit(queue); }); });
     for (const Scenery::LooseMesh& loose : scenery().sketch().meshes) {
         if (!loose.mesh || !queue.seesLayer(loose.layer) || !queue.mayShow(loose.mesh->bounds(), loose.matrix))
             continue;
@@ -304,7 +310,7 @@ void Painter::gather(DrawQueue& queue) const
     }
 }
 
-Painter::Lighting Painter::light(const Camera& camera, bool withFog)
+Painter::Lighting Painter::light(bool withFog) const
 {
     Lighting lighting;
     lighting.ambient = Atmosphere::DefaultAmbient;
@@ -319,29 +325,33 @@ Painter::Lighting Painter::light(const Camera& camera, bool withFog)
         if (light.intensity > 0)
             lighting.lights.push_back(&light);
     });
-
-    const Display& screen = display();
-    const int mostShadows = !screen.shadows ? 0 : screen.qualityLevel() >= SecondShadowLevel ? 2 : 1;
-    std::vector<const Light*> casting;
-    for (const Light* light : lighting.lights) {
-        if (light->shadows != Light::Shadows::None && light->kind != Light::Kind::Point)
-            casting.push_back(light);
-    }
-    const Vec3 eye = camera.object().position();
-    std::ranges::stable_sort(casting, std::greater<>(), [&](const Light* light) { return importance(*light, eye, 0); });
-    for (const Light* light : casting) {
-        if (static_cast<int>(lighting.shadowed.size()) >= mostShadows)
-            break;
-        if (light->kind == Light::Kind::Spot && importance(*light, eye, light->range) <= 0)
-            continue;
-        ShadowMap& map = shadows_[lighting.shadowed.size()];
-        drawShadowMap(map, *light, camera);
-        lighting.shadowed.push_back(light);
-    }
+    lighting.shadowed = shadowed_;
     return lighting;
 }
 
-void Painter::drawShadowMap(ShadowMap& map, const Light& light, const Camera& camera)
+void Painter::drawShadows(const Camera& camera)
+{
+    shadowed_.clear();
+    const Display& screen = display();
+    const int mostShadows = !screen.shadows ? 0 : screen.qualityLevel() >= SecondShadowLevel ? 2 : 1;
+    std::vector<const Light*> casting;
+    scenery().lights.forEach([&](Light& light) {
+        if (light.intensity > 0 && light.shadows != Light::Shadows::None && light.kind != Light::Kind::Point)
+            casting.push_back(&light);
+    });
+    const Vec3 eye = camera.object().position();
+    std::ranges::stable_sort(casting, std::greater<>(), [&](const Light* light) { return importance(*light, eye, 0); });
+    for (const Light* light : casting) {
+        if (static_cast<int>(shadowed_.size()) >= mostShadows)
+            break;
+        if (light->kind == Light::Kind::Spot && importance(*light, eye, light->range) <= 0)
+            continue;
+        if (drawShadowMap(shadows_[shadowed_.size()], *light, camera))
+            shadowed_.push_back(light);
+    }
+}
+
+bool Painter::drawShadowMap(ShadowMap& map, const Light& light, const Camera& camera)
 {
     const int size = ShadowMapSizes[static_cast<std::size_t>(display().shadowResolution)];
     if (map.size != size) {
@@ -356,24 +366,57 @@ void Painter::drawShadowMap(ShadowMap& map, const Light& light, const Camera& ca
 
     const Vec3 forward = light.object().forward();
     const Vec3 up = std::abs(forward.y) > 0.99f ? Forward : Up;
-    Mat4 viewProjection;
-    if (light.kind == Light::Kind::Directional) {
-        const float reach = display().shadowDistance;
+    const bool directional = light.kind == Light::Kind::Directional;
+    Mat4 view;
+    Mat4 projection;
+    const float reach = display().shadowDistance;
+    if (directional) {
+        // Around the part of the view that is near enough to be shadowed.
         const Vec3 centre = camera.object().position() + camera.object().forward() * reach * 0.4f;
-        const Mat4 view = glm::lookAtLH(centre - forward * reach * 2.0f, centre, up);
-        viewProjection = glm::orthoLH_NO(-reach * 0.6f, reach * 0.6f, -reach * 0.6f, reach * 0.6f, 0.05f, reach * 4);
-        viewProjection *= view;
+        view = glm::lookAtLH(centre - forward * reach * 2.0f, centre, up);
+        projection = glm::orthoLH_NO(-reach * 0.6f, reach * 0.6f, -reach * 0.6f, reach * 0.6f, 0.05f, reach * 4);
     } else {
         const Vec3 place = light.object().position();
         const float angle = std::clamp(light.spotAngle + 2, 1.0f, 170.0f);
-        viewProjection = glm::perspectiveLH_NO(toRadians(angle), 1.0f, 0.05f, std::max(light.range, 0.1f))
-            * glm::lookAtLH(place, place + forward, up);
+        view = glm::lookAtLH(place, place + forward, up);
+        projection = glm::perspectiveLH_NO(toRadians(angle), 1.0f, 0.05f, std::max(light.range, 0.1f));
     }
+
+    DrawQueue queue(light.object().position(), light.object().rotation(), projection * view, light.layers, true);
+    gather(queue);
+    std::vector<const DrawQueue::Draw*> casters;
+    for (const DrawQueue::Draw& draw : queue.draws()) {
+        const Material* material = draw.material;
+        if (draw.castsShadows && !isSeeThrough(draw) && !(material && material->getFloat("_DissolveAmount") >= 1))
+            casters.push_back(&draw);
+    }
+    if (casters.empty())
+        return false;
+
+    if (directional) {
+        // A small scene needs no more than its own size: fitting the map to the casters sharpens their shadows.
+        Vec3 low(Infinity);
+        Vec3 high(-Infinity);
+        for (const DrawQueue::Draw* draw : casters) {
+            const Bounds& bounds = draw->mesh->bounds();
+            const Mat4 toLight = view * draw->matrix;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                    corner & 4 ? bounds.max.z : bounds.min.z};
+                const Vec3 seen = Vec3(toLight * Vec4(point, 1));
+                low = glm::min(low, seen);
+                high = glm::max(high, seen);
+            }
+        }
+        const Vec2 most(reach * 0.6f);
+        const Vec2 from = glm::max(Vec2(low), -most);
+        const Vec2 to = glm::min(Vec2(high), most);
+        projection = glm::orthoLH_NO(from.x, std::max(to.x, from.x + 0.01f), from.y, std::max(to.y, from.y + 0.01f),
+            std::max(low.z - 0.5f, 0.05f), std::max(high.z + 0.5f, 0.1f));
+    }
+    const Mat4 viewProjection = projection * view;
     map.matrix = ToMapSpace * viewProjection;
     map.soft = light.shadows == Light::Shadows::Soft;
-
-    DrawQueue queue(light.object().position(), light.object().rotation(), viewProjection, light.layers);
-    gather(queue);
 
     glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
     glViewport(0, 0, size, size);
@@ -382,31 +425,31 @@ void Painter::drawShadowMap(ShadowMap& map, const Light& light, const Camera& ca
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 4);
+    if (!std::getenv("NO_OFFSET")) {
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 4);
+    }
     glUseProgram(depth_.id);
     uniform(depth_.at("uViewProjection"), viewProjection);
-    for (const DrawQueue::Draw& draw : queue.draws()) {
-        const Material* material = draw.material;
-        if (!draw.castsShadows || isSeeThrough(draw) || (material && material->getFloat("_DissolveAmount") >= 1))
-            continue;
-        const Gpu::MeshBuffers& buffers = Gpu::buffers(*draw.mesh);
+    for (const DrawQueue::Draw* draw : casters) {
+        const Gpu::MeshBuffers& buffers = Gpu::buffers(*draw->mesh);
         glBindVertexArray(buffers.vertexArray);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
-        uniform(depth_.at("uModel"), draw.matrix);
-        const std::span<const int> part = draw.mesh->part(draw.part);
-        const auto first = static_cast<std::size_t>(part.data() - draw.mesh->triangles().data());
+        uniform(depth_.at("uModel"), draw->matrix);
+        const std::span<const int> part = draw->mesh->part(draw->part);
+        const auto first = static_cast<std::size_t>(part.data() - draw->mesh->triangles().data());
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.size()), GL_UNSIGNED_INT,
             reinterpret_cast<const void*>(first * sizeof(int)));
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    return true;
 }
 
 void Painter::drawCamera(Camera& camera)
 {
     camera.beforeDrawing();
     const bool clears = camera.clear == Camera::Clear::Background;
-    const Lighting lighting = light(camera, clears);
+    const Lighting lighting = light(clears);
 
     const Mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
     const Vec3 eye = camera.object().position();
@@ -429,7 +472,8 @@ void Painter::drawCamera(Camera& camera)
     std::vector<const DrawQueue::Draw*> seeThrough;
     for (const DrawQueue::Draw& draw : queue.draws())
         (isSeeThrough(draw) ? seeThrough : solid).push_back(&draw);
-    std::ranges::stable_sort(solid, {}, [](const DrawQueue::Draw* draw) { return draw->material; });
+    // Near ones first, so that the driver can pass over what they hide.
+    std::ranges::stable_sort(solid, {}, [](const DrawQueue::Draw* draw) { return draw->distance; });
     std::ranges::stable_sort(seeThrough, std::greater<>(), [](const DrawQueue::Draw* draw) { return draw->distance; });
 
     drawSurfaces(solid, viewProjection, eye, lighting);
@@ -447,17 +491,8 @@ void Painter::drawSurfaces(
 {
     if (draws.empty())
         return;
-    glUseProgram(surface_.id);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    uniform(surface_.at("uViewProjection"), viewProjection);
-    uniform(surface_.at("uEye"), eye);
-    uniform(surface_.at("uAmbient"), Vec3(lighting.ambient.r, lighting.ambient.g, lighting.ambient.b));
-    glUniform4f(
-        surface_.at("uFog"), lighting.fogColor.r, lighting.fogColor.g, lighting.fogColor.b, lighting.fogDensity);
-    glUniform1i(surface_.at("uTexture"), 0);
-    glUniform1i(surface_.at("uShadowMap0"), 1);
-    glUniform1i(surface_.at("uShadowMap1"), 2);
     std::array<Mat4, 2> matrices{NoShadow, NoShadow};
     std::array<Vec4, 2> infos{};
     for (std::size_t i = 0; i < 2; ++i) {
@@ -470,15 +505,35 @@ void Painter::drawSurfaces(
         glBindTexture(GL_TEXTURE_2D, shadows_[i].depth);
     }
     glActiveTexture(GL_TEXTURE0);
-    glUniformMatrix4fv(surface_.at("uShadowMatrix[0]"), 2, GL_FALSE, glm::value_ptr(matrices[0]));
-    glUniform4fv(surface_.at("uShadowInfo[0]"), 2, glm::value_ptr(infos[0]));
-
-    for (const DrawQueue::Draw* draw : draws)
-        drawSurface(*draw, lighting);
+    for (Program& program : surfaces_) {
+        glUseProgram(program.id);
+        uniform(program.at("uViewProjection"), viewProjection);
+        uniform(program.at("uEye"), eye);
+        uniform(program.at("uAmbient"), Vec3(lighting.ambient.r, lighting.ambient.g, lighting.ambient.b));
+        glUniform4f(
+            program.at("uFog"), lighting.fogColor.r, lighting.fogColor.g, lighting.fogColor.b, lighting.fogDensity);
+        glUniform1i(program.at("uTexture"), 0);
+        glUniform1i(program.at("uShadowMap0"), 1);
+        glUniform1i(program.at("uShadowMap1"), 2);
+        glUniformMatrix4fv(program.at("uShadowMatrix[0]"), 2, GL_FALSE, glm::value_ptr(matrices[0]));
+        glUniform4fv(program.at("uShadowInfo[0]"), 2, glm::value_ptr(infos[0]));
+        glUniform1i(program.at("uShadowCount"), static_cast<GLint>(lighting.shadowed.size()));
+    }
+    const Program* inUse = &surfaces_[1];
+    for (const DrawQueue::Draw* draw : draws) {
+        const Material* material = draw->material;
+        const bool cuts = material && (material->revealed || material->getFloat("_DissolveAmount") > 0);
+        Program& program = surfaces_[cuts ? 1 : 0];
+        if (&program != inUse) {
+            glUseProgram(program.id);
+            inUse = &program;
+        }
+        drawSurface(program, *draw, lighting);
+    }
     glBindVertexArray(0);
 }
 
-void Painter::drawSurface(const DrawQueue::Draw& draw, const Lighting& lighting)
+void Painter::drawSurface(Program& program, const DrawQueue::Draw& draw, const Lighting& lighting)
 {
     using Kind = DrawQueue::Look::Kind;
     const Material* material = draw.material;
@@ -491,36 +546,36 @@ void Painter::drawSurface(const DrawQueue::Draw& draw, const Lighting& lighting)
                                               : white_);
 
     const Color color = (material ? material->color : Color::White) * draw.tint;
-    uniform(surface_.at("uColor"), color);
+    uniform(program.at("uColor"), color);
     const Vec2 tiling = material && !draw.look.texture ? material->tiling : Vec2(1);
-    glUniform2f(surface_.at("uTiling"), tiling.x, tiling.y);
+    glUniform2f(program.at("uTiling"), tiling.x, tiling.y);
     const bool lit =
         kind == Kind::Surface ? !material || material->lit : material && material->lit && kind == Kind::Glyphs;
-    glUniform1i(surface_.at("uLit"), lit);
+    glUniform1i(program.at("uLit"), lit);
 
     Vec3 emission(0);
     if (material && material->hasKeyword("_EMISSION")) {
         const Color glow = material->getColor("_EmissionColor");
         emission = Vec3(glow.r, glow.g, glow.b);
     }
-    uniform(surface_.at("uEmission"), emission);
-    glUniform1f(surface_.at("uGlow"), material ? material->getFloat("_Intensity") : 0);
-    glUniform1f(surface_.at("uDissolve"), material ? clamp01(material->getFloat("_DissolveAmount")) : 0);
-    glUniform1f(surface_.at("uBeam"), kind == Kind::Beam ? 1 : 0);
+    uniform(program.at("uEmission"), emission);
+    glUniform1f(program.at("uGlow"), material ? material->getFloat("_Intensity") : 0);
+    glUniform1f(program.at("uDissolve"), material ? clamp01(material->getFloat("_DissolveAmount")) : 0);
+    glUniform1f(program.at("uBeam"), kind == Kind::Beam ? 1 : 0);
 
     const bool revealed = material && material->revealed;
-    glUniform1i(surface_.at("uRevealed"), revealed);
+    glUniform1i(program.at("uRevealed"), revealed);
     if (revealed) {
-        uniform(surface_.at("uRevealPos"), Vec3(material->getVector("_LightPos")));
+        uniform(program.at("uRevealPos"), Vec3(material->getVector("_LightPos")));
         const Vec3 direction = Vec3(material->getVector("_LightDir"));
-        uniform(surface_.at("uRevealDir"), direction == Vec3(0) ? Forward : direction);
-        glUniform1f(surface_.at("uRevealCos"), std::cos(toRadians(material->getFloat("Spot Angle", 30)) / 2));
-        glUniform1f(surface_.at("uRevealRange"), material->getFloat("Range", 10));
+        uniform(program.at("uRevealDir"), direction == Vec3(0) ? Forward : direction);
+        glUniform1f(program.at("uRevealCos"), std::cos(toRadians(material->getFloat("Spot Angle", 30)) / 2));
+        glUniform1f(program.at("uRevealRange"), material->getFloat("Range", 10));
     }
 
     const Material::Blend blend = blendOf(draw);
     setBlend(blend);
-    glUniform1i(surface_.at("uAdditive"), blend == Material::Blend::Additive);
+    glUniform1i(program.at("uAdditive"), blend == Material::Blend::Additive);
     glDepthMask(blend == Material::Blend::Opaque ? GL_TRUE : GL_FALSE);
 
     const glm::mat3 turn(draw.matrix);
@@ -532,9 +587,9 @@ void Painter::drawSurface(const DrawQueue::Draw& draw, const Lighting& lighting)
         glCullFace(GL_BACK);
         glFrontFace(mirrored ? GL_CCW : GL_CW);
     }
-    uniform(surface_.at("uModel"), draw.matrix);
+    uniform(program.at("uModel"), draw.matrix);
     const glm::mat3 normals = glm::transpose(glm::inverse(turn));
-    glUniformMatrix3fv(surface_.at("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normals));
+    glUniformMatrix3fv(program.at("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normals));
 
     // The lights that matter most to this draw, as many as the quality level allows.
     int count = 0;
@@ -562,12 +617,12 @@ void Painter::drawSurface(const DrawQueue::Draw& draw, const Lighting& lighting)
             cones[count] = {std::max(light->range, 0.01f), std::cos(half), std::cos(half * 0.9f), 0};
             ++count;
         }
-        glUniform4fv(surface_.at("uLightPos[0]"), count, glm::value_ptr(places[0]));
-        glUniform4fv(surface_.at("uLightDir[0]"), count, glm::value_ptr(directions[0]));
-        glUniform4fv(surface_.at("uLightColor[0]"), count, glm::value_ptr(colors[0]));
-        glUniform4fv(surface_.at("uLightCone[0]"), count, glm::value_ptr(cones[0]));
+        glUniform4fv(program.at("uLightPos[0]"), count, glm::value_ptr(places[0]));
+        glUniform4fv(program.at("uLightDir[0]"), count, glm::value_ptr(directions[0]));
+        glUniform4fv(program.at("uLightColor[0]"), count, glm::value_ptr(colors[0]));
+        glUniform4fv(program.at("uLightCone[0]"), count, glm::value_ptr(cones[0]));
     }
-    glUniform1i(surface_.at("uLightCount"), count);
+    glUniform1i(program.at("uLightCount"), count);
 
     const Gpu::MeshBuffers& buffers = Gpu::buffers(*draw.mesh);
     glBindVertexArray(buffers.vertexArray);
@@ -615,7 +670,7 @@ void Painter::postProcess(const Camera& camera)
         : profile          ? std::clamp(profile->blurIterations, 0, 10)
                            : 0;
     if (focusing)
-        iterations = std::max(iterations, 2);
+        iterations = std::max(iterations, 1);
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

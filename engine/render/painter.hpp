@@ -56,23 +56,26 @@ private:
         float fogDensity = 0;
     };
 
-    static Program compile(const char* vertex, const char* fragment);
+    static Program compile(const char* vertex, std::initializer_list<const char*> fragment);
     void makeTargets(glm::ivec2 size);
     void releaseTargets();
 
     void drawCamera(Camera& camera);
     void gather(DrawQueue& queue) const;
-    Lighting light(const Camera& camera, bool withFog);
-    void drawShadowMap(ShadowMap& map, const Light& light, const Camera& camera);
+    Lighting light(bool withFog) const;
+    void drawShadows(const Camera& camera);
+    /// False when nothing casts a shadow in the light.
+    bool drawShadowMap(ShadowMap& map, const Light& light, const Camera& camera);
     void drawSurfaces(const std::vector<const DrawQueue::Draw*>& draws, const Mat4& viewProjection, Vec3 eye,
         const Lighting& lighting);
-    void drawSurface(const DrawQueue::Draw& draw, const Lighting& lighting);
+    void drawSurface(Program& program, const DrawQueue::Draw& draw, const Lighting& lighting);
     void drawLines(const Mat4& viewProjection);
     void postProcess(const Camera& camera);
     void blur(int iterations);
     void paintList();
 
-    Program surface_;
+    /// Without and with the parts that cut holes.
+    std::array<Program, 2> surfaces_;
     Program depth_;
     Program line_;
     Program flat_;
@@ -84,6 +87,7 @@ private:
     std::uint32_t depth_texture_ = 0;
     int current_ = 0;
     std::array<ShadowMap, 2> shadows_;
+    std::vector<const Light*> shadowed_; ///< those with a map this picture, in the order of the maps
 
     std::uint32_t white_ = 0;
     std::uint32_t dot_ = 0;

@@ -89,7 +89,8 @@ void ParticleEmitter::onDisable()
 
 void ParticleEmitter::submit(DrawQueue& queue)
 {
-    if (!isPlaying() || lifetime <= 0 || !queue.seesLayer(object().layer()))
+    // Sprites turn to each picture's eye, and cast no shadows.
+    if (!isPlaying() || lifetime <= 0 || queue.forShadows() || !queue.seesLayer(object().layer()))
         return;
     vertices_.clear();
     triangles_.clear();

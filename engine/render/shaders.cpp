@@ -2,6 +2,9 @@
 
 namespace engine::shaders {
 
+const char* const Version = "#version 300 es\n";
+const char* const Cuts = "#define CUTS\n";
+
 const char* const SurfaceVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -31,7 +34,7 @@ void main()
 }
 )";
 
-const char* const SurfaceFragment = R"(#version 300 es
+const char* const SurfaceFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
 in vec3 vWorld;
@@ -67,6 +70,7 @@ uniform vec4 uFog;           // colour, and density in a
 uniform sampler2DShadow uShadowMap0;
 uniform sampler2DShadow uShadowMap1;
 uniform vec4 uShadowInfo[2]; // softness in x, texel size in y
+uniform int uShadowCount;
 
 float hash(vec3 p)
 {
@@ -86,32 +90,29 @@ float noise(vec3 p)
     return min(n, 0.999);
 }
 
-float shadowTap(int map, vec3 at)
-{
-    return map == 0 ? texture(uShadowMap0, at) : texture(uShadowMap1, at);
-}
-
-float lightLeft(int map, vec4 place)
+// How much light a shadow map lets through to this place. `info` holds the softness and the size of a texel.
+float lightLeft(sampler2DShadow map, vec4 place, vec4 info)
 {
     vec3 at = place.xyz / place.w;
     if (at.x <= 0.0 || at.x >= 1.0 || at.y <= 0.0 || at.y >= 1.0 || at.z >= 1.0)
         return 1.0;
-    vec4 info = uShadowInfo[map];
     if (info.x < 0.5)
-        return shadowTap(map, at);
-    float sum = 0.0;
-    for (int x = -2; x <= 2; ++x)
-        for (int y = -2; y <= 2; ++y)
-            sum += shadowTap(map, at + vec3(float(x), float(y), 0.0) * info.y * 1.5);
-    return sum / 25.0;
+        return texture(map, at);
+    // Each tap already blends four texels.
+    float reach = info.y * 0.9;
+    return 0.25 * (texture(map, at + vec3(-reach, -reach, 0.0)) + texture(map, at + vec3(reach, -reach, 0.0)) +
+                   texture(map, at + vec3(-reach, reach, 0.0)) + texture(map, at + vec3(reach, reach, 0.0)));
 }
 
 void main()
 {
+#ifdef CUTS
     if (uDissolve > 0.0 && noise(vWorld * 6.0) < uDissolve)
         discard;
+#endif
     vec4 albedo = uColor * vColor * texture(uTexture, vUv);
     float revealed = 1.0;
+#ifdef CUTS
     if (uRevealed) {
         vec3 toward = vWorld - uRevealPos;
         float reach = length(toward);
@@ -120,12 +121,19 @@ void main()
         if (revealed <= 0.0)
             discard;
     }
+#endif
 
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
     vec3 toEye = normalize(uEye - vWorld);
     vec3 color = albedo.rgb;
     if (uLit) {
         vec3 light = uAmbient;
+        // Each map is read once, whichever lights use it.
+        vec2 shadow = vec2(1.0);
+        if (uShadowCount > 0)
+            shadow.x = lightLeft(uShadowMap0, vShadow0, uShadowInfo[0]);
+        if (uShadowCount > 1)
+            shadow.y = lightLeft(uShadowMap1, vShadow1, uShadowInfo[1]);
         for (int i = 0; i < 8; ++i) {
             if (i >= uLightCount)
                 break;
@@ -146,11 +154,8 @@ void main()
             float facing = max(dot(normal, toLight), 0.0);
             if (strength * facing <= 0.0)
                 continue;
-            int map = int(uLightDir[i].w);
-            if (map == 0)
-                strength *= lightLeft(0, vShadow0);
-            else if (map == 1)
-                strength *= lightLeft(1, vShadow1);
+            float map = uLightDir[i].w;
+            strength *= map < -0.5 ? 1.0 : map < 0.5 ? shadow.x : shadow.y;
             float shine = pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 32.0) * 0.25;
             light += uLightColor[i].rgb * strength * (facing + shine);
         }
@@ -158,10 +163,12 @@ void main()
     }
     color += uEmission * texture(uTexture, vUv).rgb + albedo.rgb * uGlow;
     float alpha = albedo.a * revealed;
+#ifdef CUTS
     if (uDissolve > 0.0) {
         float edge = 1.0 - smoothstep(0.0, 0.06, noise(vWorld * 6.0) - uDissolve);
         color += vec3(1.0, 0.45, 0.1) * edge * 2.0;
     }
+#endif
     if (uBeam > 0.0)
         alpha *= pow(abs(dot(normal, toEye)), 1.5) * uBeam;
 
@@ -183,10 +190,8 @@ void main()
 
 const char* const DepthFragment = R"(#version 300 es
 precision mediump float;
-out vec4 fragColor;
 void main()
 {
-    fragColor = vec4(1.0);
 }
 )";
 

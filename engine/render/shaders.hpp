@@ -2,7 +2,10 @@
 
 namespace engine::shaders {
 
-// GLSL ES 3.00 sources of the painter's programs.
+// GLSL ES 3.00 sources of the painter's programs. SurfaceFragment follows the Version line, and the Cuts line for the
+// surfaces that dissolve or are revealed: without them a driver may test depth before shading.
+extern const char* const Version;
+extern const char* const Cuts;
 extern const char* const SurfaceVertex;
 extern const char* const SurfaceFragment;
 extern const char* const DepthVertex;

@@ -23,11 +23,14 @@ struct Director::Run {
 
 namespace {
 
-/// Inside a clip its weight is 1, but where the next one overlaps it, the two fade into each other.
-void weigh(std::span<TrackInput> inputs, double time)
+/// Inside a clip its weight is 1, but where the next one overlaps it, the two fade into each other. A run held at its
+/// end keeps showing the clips that reach it.
+void weigh(std::span<TrackInput> inputs, double time, bool held)
 {
-    for (TrackInput& input : inputs)
-        input.weight = input.clip->covers(time) ? 1.0f : 0.0f;
+    for (TrackInput& input : inputs) {
+        const bool shown = input.clip->covers(time) || (held && input.clip->end() == time);
+        input.weight = shown ? 1.0f : 0.0f;
+    }
     for (std::size_t i = 1; i < inputs.size(); ++i) {
         const TimelineClip& earlier = *inputs[i - 1].clip;
         const TimelineClip& later = *inputs[i].clip;
@@ -216,8 +219,9 @@ void Director::playUntil(Run& run, double time)
     const double previous = std::exchange(run.time, time);
     const bool fromStart = run.atStart;
     const auto stillOn = [&] { return run_.get() == &run && run.playing; };
+    const bool held = AtEnd == Ending::Hold && time >= run.duration;
     for (Run::Row& row : run.rows) {
-        weigh(row.inputs, time);
+        weigh(row.inputs, time, held);
         if (row.mixer) {
             guarded(this, "a track's onFrame", [&] { row.mixer->onFrame({row.binding, row.inputs, previous, time}); });
             if (!stillOn())

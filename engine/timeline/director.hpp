@@ -22,6 +22,8 @@ Ref<T> entityAs(const Ref<Entity>& entity)
 /// Plays a timeline on the objects of its scene. Disabling it stops it.
 class Director : public Component {
 public:
+    /// What a run does at the end of its timeline. One that holds stays there, playing, and keeps showing the clips
+    /// that reach the end, though they are told that they are over.
     enum class Ending { Stop, Hold, Loop };
 
     Ref<engine::Timeline> Timeline;

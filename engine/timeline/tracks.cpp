@@ -9,9 +9,9 @@
 namespace engine {
 namespace {
 
-bool anyPlaysAt(const TrackFrame& frame)
+bool anyShown(const TrackFrame& frame)
 {
-    return std::ranges::any_of(frame.inputs, [&](const TrackInput& input) { return input.clip->covers(frame.time); });
+    return std::ranges::any_of(frame.inputs, [](const TrackInput& input) { return input.weight > 0; });
 }
 
 class ActivationMixer : public TrackMixer {
@@ -30,7 +30,7 @@ public:
             object_ = object;
             wasActive_ = object->activeSelf();
         }
-        object->setActive(anyPlaysAt(frame));
+        object->setActive(anyShown(frame));
     }
 
     void onStop() override

@@ -1,5 +1,6 @@
 #include "interface/hints/helper_message.hpp"
 
+#include "core/common.hpp"
 #include "core/instance.hpp"
 #include "engine/ui/text.hpp"
 
@@ -9,6 +10,7 @@ void Tarsel_HelperMessage::describe(engine::Type<Tarsel_HelperMessage>& type)
 {
     type.field("SubtitleText", &Tarsel_HelperMessage::SubtitleText);
     type.field("TipText", &Tarsel_HelperMessage::TipText);
+    type.field("InventoryHint", &Tarsel_HelperMessage::InventoryHint);
 }
 
 void Tarsel_HelperMessage::onCreate()
@@ -45,6 +47,12 @@ void Tarsel_HelperMessage::KillAllMessages()
         TipText->setText("");
         TipText->object().setActive(false);
     }
+}
+
+void Tarsel_HelperMessage::ShowInventory(float seconds)
+{
+    const System::Tarsel_LanguageDefinition& language = texts();
+    start(showFor(InventoryHint, language.Game_Options.Press + " " + language.Game_Instructions.Inventory, seconds));
 }
 
 engine::Routine Tarsel_HelperMessage::showFor(engine::Ref<engine::ui::Text> line, std::string text, float seconds)

@@ -15,6 +15,7 @@ public:
 
     engine::Ref<engine::ui::Text> SubtitleText;
     engine::Ref<engine::ui::Text> TipText;
+    engine::Ref<engine::ui::Text> InventoryHint; ///< how to open the inventory
 
     static void describe(engine::Type<Tarsel_HelperMessage>& type);
 
@@ -26,6 +27,8 @@ public:
     void KillSubtitle() { HideSubtitle(); }
     /// Every text of the panel: subtitle and tip.
     void KillAllMessages();
+    /// The hint that tells how the inventory opens.
+    void ShowInventory(float seconds);
 
 private:
     void onCreate() override;

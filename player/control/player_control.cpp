@@ -42,6 +42,12 @@ void Tarsel_PlayerControl::describe(engine::Type<Tarsel_PlayerControl>& type)
     type.method("GetUpFromBed", &Tarsel_PlayerControl::GetUpFromBed);
     type.method("checkIfTakingTooLong", &Tarsel_PlayerControl::checkIfTakingTooLong);
     type.method("lateCharSpineRotationAdjustment", &Tarsel_PlayerControl::lateCharSpineRotationAdjustment);
+    type.method("StopGlyphSelection", &Tarsel_PlayerControl::StopGlyphSelection);
+    type.method("_eventGlyphSelection", &Tarsel_PlayerControl::_eventGlyphSelection);
+    type.method("_eventPickItem", &Tarsel_PlayerControl::_eventPickItem);
+    type.method("_eventOpenDoor", &Tarsel_PlayerControl::_eventOpenDoor);
+    type.method("_eventLockedDoor", &Tarsel_PlayerControl::_eventLockedDoor);
+    type.method("_eventCutSceneGetAmulet", &Tarsel_PlayerControl::_eventCutSceneGetAmulet);
     type.method("_eventGetUpFromBed", &Tarsel_PlayerControl::_eventGetUpFromBed);
     type.method("_eventBedWaitInput", &Tarsel_PlayerControl::_eventBedWaitInput);
     type.method("_eventGetFlashLight", &Tarsel_PlayerControl::_eventGetFlashLight);
@@ -268,6 +274,12 @@ void Tarsel_PlayerControl::ReceiveDamage(Common::Tarsel_Damage damage)
 {
     if (PDamage)
         PDamage->ReceiveDamage(std::move(damage));
+}
+
+void Tarsel_PlayerControl::StopGlyphSelection()
+{
+    if (PActions)
+        PActions->HideSelectionGlyph();
 }
 
 void Tarsel_PlayerControl::checkIfTakingTooLong()

@@ -3,8 +3,11 @@
 #include "core/common.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/ik.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
+#include "interface/glyphs/symbols.hpp"
+#include "player/amulet/player_amulet.hpp"
 #include "player/control/player_control.hpp"
 #include "player/flashlight/player_flashlight.hpp"
 #include "player/input/player_input.hpp"
@@ -69,6 +72,23 @@ void Tarsel_PlayerControl::_eventGetUpFromBed()
         body->setUsesGravity(true);
     }
     Tarsel::setEnabled(engine::Ref<engine::Component>(PComponents.Collider), true);
+}
+
+void Tarsel_PlayerControl::_eventGlyphSelection(int stage)
+{
+    if (stage == 0) {
+        if (PComponents.Animator)
+            PComponents.Animator->resetTrigger("Finish");
+        if (PAmulet) {
+            PAmulet->ActivateAmulet(true, false);
+            PAmulet->ActivateVFX(true);
+            if (PAmulet->AmuletGO)
+                engine::audio().post("play_sx_ui_glyphwheel_open", PAmulet->AmuletGO);
+        }
+    } else if (stage == 1) {
+        if (const auto& wheel = IGUI::Tarsel_Symbols::Instance)
+            wheel->ShowSymbols();
+    }
 }
 
 void Tarsel_PlayerControl::GetFlashLightAnimation()

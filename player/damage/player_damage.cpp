@@ -5,7 +5,9 @@
 #include "engine/animation/ik.hpp"
 #include "engine/math/random.hpp"
 #include "engine/render/material.hpp"
+#include "interface/glyphs/symbols.hpp"
 #include "interface/hints/helper_message.hpp"
+#include "interface/inventory/inventory.hpp"
 #include "interface/menus/game_over_menu.hpp"
 #include "player/camera/player_camera.hpp"
 #include "player/control/player_control.hpp"
@@ -340,7 +342,10 @@ void Tarsel_PlayerDamage::onFrame()
 
 void Tarsel_PlayerDamage::closeScreensWithControl()
 {
-    // The glyph wheel and the inventory close themselves when they come: they read IsRecivingDamage and IsDead.
+    if (const auto& wheel = IGUI::Tarsel_Symbols::Instance; wheel && wheel->CanControll)
+        wheel->HideSymbols();
+    if (const auto& inventory = IGUI::Tarsel_Inventory::Instance; inventory && inventory->CanControll)
+        inventory->HideInventory();
 }
 
 void Tarsel_PlayerDamage::Die()

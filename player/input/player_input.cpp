@@ -5,7 +5,12 @@
 #include "core/system/system_states.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/light.hpp"
+#include "interface/glyphs/symbols.hpp"
 #include "interface/hints/helper_message.hpp"
+#include "interface/inventory/inventory.hpp"
+#include "interface/menus/ingame_menu.hpp"
+#include "interface/message/message.hpp"
+#include "interface/prompt/yes_or_no_prompt.hpp"
 #include "player/actions/player_actions.hpp"
 #include "player/amulet/player_amulet.hpp"
 #include "player/camera/player_camera.hpp"
@@ -32,8 +37,8 @@ bool freeCamera()
 
 void Tarsel_PlayerInput::describe(engine::Type<Tarsel_PlayerInput>& type)
 {
-    type.readable("UsingFlashLight", &Tarsel_PlayerInput::usingFlashLight);
-    type.readable("AmuletMode", &Tarsel_PlayerInput::pressingAmulet);
+    type.readable("UsingFlashLight", &Tarsel_PlayerInput::FlashlightWish);
+    type.readable("AmuletMode", &Tarsel_PlayerInput::AmuletMode);
     type.method("StopVibration", &Tarsel_PlayerInput::StopVibration);
 }
 
@@ -88,6 +93,7 @@ void Tarsel_PlayerInput::HandleInput()
     states.IsRunningButton = engine::length(stick) > RunningStick;
     if (serveInteraction())
         return;
+    handleScreens();
     handleFlashlightAndAmulet();
     handleGlyphChange();
 }
@@ -97,22 +103,87 @@ bool Tarsel_PlayerInput::serveInteraction()
     const auto& actions = Player->PActions;
     if (!actions)
         return false;
-    if (input().pressed("Heal") && actions->CanInteract()) {
+    const PlayerStates& states = Player->PStates;
+    const bool canInteract = actions->CanInteract();
+    if (input().pressed("Heal") && canInteract) {
         actions->Heal();
         return true;
     }
+    if (!input().pressed("Interact") || !canInteract)
+        return false;
+    if (states.CanPickup) {
+        actions->PickObject();
+        return true;
+    }
+    if (states.CanShowObjInfo) {
+        actions->ShowObjectInformation();
+        return true;
+    }
+    if (states.CanOpenDoor) {
+        actions->OpenDoor();
+        return true;
+    }
     return false;
+}
+
+void Tarsel_PlayerInput::handleScreens()
+{
+    const auto& actions = Player->PActions;
+    const bool canInteract = actions && actions->CanInteract();
+    if (input().pressed("Symbol") && canInteract && profiles().CollectedObject(ObjectId::OldGodsAmulet)
+        && IGUI::Tarsel_Symbols::Instance) {
+        Player->PStates.IsSelectingGlyph = true;
+        actions->ShowSelectionGlyph();
+    }
+    const auto& inventory = IGUI::Tarsel_Inventory::Instance;
+    if (input().pressed("Inventory") && canInteract && profiles().CollectedObject(ObjectId::Backpack) && inventory
+        && gameState() != GameState::Console)
+        inventory->ShowInventory();
+    const auto& message = IGUI::Tarsel_Message::Instance;
+    const auto& prompt = IGUI::Tarsel_YesOrNoPrompt::Instance;
+    const auto& menu = Menu::Tarsel_InGameMenu::Instance;
+    if (input().pressed("Pause") && message && prompt && canInteract && isPlaying()
+        && !(inventory && inventory->IsVisible) && !message->IsVisible && !prompt->IsShowing() && menu)
+        menu->ShowMenu();
 }
 
 void Tarsel_PlayerInput::handleFlashlightAndAmulet()
 {
     PlayerStates& states = Player->PStates;
     const auto& flashlight = Player->PFlashLight;
-    if (!flashlight || !profiles().CollectedObject(ObjectId::Flashlight)) {
-        states.IsUsingFlashLightZoom = false;
-        return;
-    }
+    const float battery = flashlight ? flashlight->CurrentEnergy : 0.0f;
     const bool hasAmulet = profiles().CollectedObject(ObjectId::OldGodsAmulet);
+    if (flashlight && profiles().CollectedObject(ObjectId::Flashlight))
+        toggleFlashlight(battery, hasAmulet);
+
+    states.IsUsingFlashLightZoom = (input().held("FlashLightZoom") || states.ForceUsingZoom) && !states.IsRecivingDamage
+        && !states.IsUsingAmulet && usingFlashLight;
+
+    if (usingFlashLight && !states.IsUsingFlashLight)
+        Player->GetFlashLightAnimation();
+    else if (!usingFlashLight && states.IsUsingFlashLight)
+        Player->StoreFlashLightAnimation();
+    states.IsUsingFlashLight = usingFlashLight;
+
+    const bool sceneAllows = currentScene() != Scenes::H_FinalBattle || states.IsInsideGlyphAura;
+    const bool allowed = !states.IsSelectingGlyph && states.IsUsingFlashLight && !states.IsRecivingDamage && hasAmulet
+        && battery > 0 && sceneAllows && (pressingAmulet || states.ForceUsingAmulet);
+    if (!allowed) {
+        amuletActivatedFL = false;
+        states.IsUsingAmulet = false;
+    } else if (!amuletActivatedFL) {
+        if (flashlight && flashlight->IsLightEnabled()) {
+            amuletActivatedFL = true;
+            states.IsUsingAmulet = true;
+        } else {
+            start(activateAmulet());
+        }
+    }
+}
+
+void Tarsel_PlayerInput::toggleFlashlight(float battery, bool hasAmulet)
+{
+    const PlayerStates& states = Player->PStates;
     if (input().pressed("Amulet") && hasAmulet) {
         pressingAmulet = !pressingAmulet;
         if (pressingAmulet)
@@ -125,7 +196,7 @@ void Tarsel_PlayerInput::handleFlashlightAndAmulet()
     const bool toggle = input().pressed("FlashLight")
         || (!usingFlashLight && (pressingAmulet || zoomRequest || states.ForceUsingFlashlight));
     if (toggle) {
-        if (flashlight->CurrentEnergy <= 0) {
+        if (battery <= 0) {
             if (!usingFlashLight) {
                 if (const auto& hints = IGUI::Tarsel_HelperMessage::Instance)
                     hints->ShowSubtitle(texts().Game_Interactions.NoBatteries, NoBatteriesSeconds);
@@ -139,32 +210,8 @@ void Tarsel_PlayerInput::handleFlashlightAndAmulet()
             usingFlashLight = !usingFlashLight;
         }
     }
-    if (usingFlashLight && flashlight->CurrentEnergy <= 0)
+    if (usingFlashLight && battery <= 0)
         usingFlashLight = pressingAmulet = false;
-
-    states.IsUsingFlashLightZoom = (input().held("FlashLightZoom") || states.ForceUsingZoom) && !states.IsRecivingDamage
-        && !states.IsUsingAmulet && usingFlashLight;
-
-    if (usingFlashLight && !states.IsUsingFlashLight)
-        Player->GetFlashLightAnimation();
-    else if (!usingFlashLight && states.IsUsingFlashLight)
-        Player->StoreFlashLightAnimation();
-    states.IsUsingFlashLight = usingFlashLight;
-
-    const bool sceneAllows = currentScene() != Scenes::H_FinalBattle || states.IsInsideGlyphAura;
-    const bool allowed = !states.IsSelectingGlyph && states.IsUsingFlashLight && !states.IsRecivingDamage && hasAmulet
-        && flashlight->CurrentEnergy > 0 && sceneAllows && (pressingAmulet || states.ForceUsingAmulet);
-    if (!allowed) {
-        amuletActivatedFL = false;
-        states.IsUsingAmulet = false;
-    } else if (!amuletActivatedFL) {
-        if (flashlight->IsLightEnabled()) {
-            amuletActivatedFL = true;
-            states.IsUsingAmulet = true;
-        } else {
-            start(activateAmulet());
-        }
-    }
 }
 
 engine::Routine Tarsel_PlayerInput::activateAmulet()

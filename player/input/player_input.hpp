@@ -23,6 +23,10 @@ public:
     void VibrateIndividualMotor(float left, float right);
     void StopVibration();
 
+    /// Amulet mode, which the "Amulet" button switches.
+    bool AmuletMode() const { return pressingAmulet; }
+    bool FlashlightWish() const { return usingFlashLight; }
+
 private:
     void onCreate() override;
     void onFirstFrame() override;
@@ -30,7 +34,9 @@ private:
 
     /// True when a request was served, whatever came of it.
     bool serveInteraction();
+    void handleScreens();
     void handleFlashlightAndAmulet();
+    void toggleFlashlight(float battery, bool hasAmulet);
     void handleGlyphChange();
     engine::Routine activateAmulet();
     engine::Routine changeGlyph();

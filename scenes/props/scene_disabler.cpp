@@ -4,7 +4,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/volumetric_light.hpp"
-#include "world/interaction/pickable_object.hpp"
+#include "world/pickables/pickable_object.hpp"
 
 namespace Tarsel::Scene {
 namespace {

@@ -10,7 +10,7 @@
 #include "player/flashlight/player_flashlight.hpp"
 #include "puzzles/phone/puzzle_phone.hpp"
 #include "scenes/shots/shot_steps.hpp"
-#include "world/interaction/door.hpp"
+#include "world/doors/door.hpp"
 
 namespace Tarsel::SceneShots {
 namespace {

@@ -36,7 +36,8 @@ objects:
         profiles().ClearProfile();
         states().CurrentState = GameState::Playing;
         states().CurrentScene = Scenes::D_House;
-        states().LastScene = Scenes::E_Backyard; // back in the house, so the player stands rather than waking in bed
+        // Back from outside, so that the player of a new game does not start in bed.
+        states().LastScene = Scenes::E_Backyard;
         player = add("Player: {tag: Player, position: [0, 0, -3], RigidBody: {IsKinematic: true}, "
                      "CapsuleCollider: {}, Tarsel_PlayerControl: {}}");
         frames();

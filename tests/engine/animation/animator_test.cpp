@@ -493,6 +493,27 @@ TEST_F(AnimatorTest, OverlaysLieOverTheGraphAndGiveBackWhatOnlyTheyMoved)
     EXPECT_NEAR(bent("Jaw"), 5, 0.01f);
 }
 
+TEST_F(AnimatorTest, AClipOverlaidOnceCanGoAndAnotherTakeItsPlace)
+{
+    const Ref<Animator> animator = animated();
+    write("jaw.yaml", "type: AnimationClip\nPoses: {0: {Jaw: [10, 0, 0]}}");
+    write("eyes.yaml", "type: AnimationClip\nPoses: {0: {Jaw: [10, 0, 0], LeftEye: [0, 30, 0], RightEye: [0, 30, 0]}}");
+    {
+        const Ref<AnimationClip> jaw = running().content().load<AnimationClip>("jaw.yaml");
+        animator->overlay(*jaw, 0, 0.1, 1);
+        frames();
+        animator->endOverlays();
+        jaw->destroy();
+    }
+    frames();
+    // The next clip may well be made where the last one was.
+    const Ref<AnimationClip> eyes = running().content().load<AnimationClip>("eyes.yaml");
+    animator->overlay(*eyes, 0, 0.1, 1);
+    frames();
+    EXPECT_NEAR(bent("LeftEye"), 30, 0.1f);
+    EXPECT_NEAR(bent("Jaw"), 10, 0.1f);
+}
+
 TEST_F(AnimatorTest, AClipPlaysWithoutAGraph)
 {
     write("wave.yaml",

@@ -128,6 +128,8 @@ TEST_F(ClipTest, MistakesPointAtTheirLine)
              {"Poses:\n  soon: {Arm: [0, 0, 0]}", "clip.yaml:3: expected a number, found \"soon\""},
              {"Poses:\n  0: {Arm: [0, 0]}", "clip.yaml:3: expected a list of 3 numbers"},
              {"Events:\n  0: \" \"", "clip.yaml:3: expected the name of a method"},
+             {"Events:\n  -0.5: Heard", "clip.yaml:3: expected a time of 0 or more"},
+             {"Velocity:\n  -1: [0, 0, 1]", "clip.yaml:3: expected a time of 0 or more"},
              {"Poses:\n  0: {Arm: [0, 0, 0]}\nSteppedPoses:\n  1: {Arm: [0, 0, 0]}", "clip.yaml:5: \"Arm\" is keyed"},
          }) {
         boot();

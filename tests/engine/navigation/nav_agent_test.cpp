@@ -263,7 +263,7 @@ TEST_F(NavAgentTest, AgentWalkingWhenItsMeshIsBuiltAgainHeadsOnOverTheNewOne)
     const Ref<NavSurface> surface = find("Surface")->get<NavSurface>();
     surface->setEnabled(false);
     surface->setEnabled(true);
-    frames();
+    walker->setSimulatedPosition(walker->object().position());
     EXPECT_EQ(walker->path().status, NavPath::Status::Complete);
     ASSERT_TRUE(playUntil([&] { return walker->remainingDistance() <= walker->StoppingDistance; }));
     EXPECT_NEAR(distance(walker->object().position(), Goal), 0, 0.1f);

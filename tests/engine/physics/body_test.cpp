@@ -23,11 +23,8 @@ TEST_F(BodyTest, GravityDragAndKinematicMoveAsWritten)
         float height; ///< after a second
     };
     const std::vector<Case> cases{
-        {"", 10 - 0.5f * 9.81f},
-        {"UseGravity: false", 10},
-        {"IsKinematic: true", 10},
-        {"FreezePosition: {Y: true}", 10},
-        {"Drag: 50", 10},
+        {"", 10 - 0.5f * 9.81f}, {"UseGravity: false", 10}, {"IsKinematic: true", 10},
+        {"FreezePosition: {Y: true}", 10}, {"Drag: 50", 10 - 9.81f * 0.02f}, // sinks at what gravity adds in one step
     };
     for (const Case& row : cases) {
         const Ref<RigidBody> body = ball(row.fields);
@@ -104,6 +101,7 @@ TEST_F(BodyTest, RestingBodySleepsAndWakesWhenDisturbed)
     const Ref<Object> ground = floor();
     const Ref<RigidBody> body = add("Crate: {position: [0, 0.5, 0], BoxCollider: {}, RigidBody: {}}")->get<RigidBody>();
     EXPECT_TRUE(playUntil([&] { return body->isSleeping(); }, 3));
+    EXPECT_EQ(body->velocity(), Vec3()) << "a sleeping body is still";
 
     body->addImpulse({0, 1, 0});
     EXPECT_FALSE(body->isSleeping());

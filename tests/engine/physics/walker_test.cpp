@@ -163,6 +163,24 @@ TEST_F(WalkerTest, WalkerRidesALiftUpAndDown)
     }
 }
 
+TEST_F(WalkerTest, GreatDragStopsAWalkerOnTheSpotButLetsItSinkInTheAir)
+{
+    const Ref<RigidBody> body = walker({0, 0.5f, 0}, "FreezeRotation: {X: true, Z: true}");
+    play(1);
+    body->setVelocity({0, 0, 3});
+    body->Drag = 80;
+    step();
+    step();
+    const Vec3 stopped = body->object().position();
+    play(0.5f);
+    EXPECT_TRUE(nearlyEqual(body->object().position(), stopped));
+
+    body->object().setPosition({0, 3, 0});
+    play(1);
+    EXPECT_LT(body->object().position().y, 3 - 0.1f);
+    EXPECT_GT(body->object().position().y, 3 - 0.3f);
+}
+
 TEST_F(WalkerTest, UprightBodyWithoutRootMotionWalksOnItsVelocity)
 {
     const Ref<RigidBody> body = walker({0, 0.5f, 0}, "FreezeRotation: {X: true, Z: true}");

@@ -337,6 +337,14 @@ TEST_F(DirectorTest, ActivationTrackShowsItsObjectDuringItsClipsAndLeavesItAsAsk
         shot->stop();
         EXPECT_EQ(prop->activeSelf(), active) << ending;
     }
+
+    // Held at its end, the run goes on showing what its last clip shows.
+    write("door.yaml", "type: Timeline\nTracks: [{type: ActivationTrack, Binding: Prop, Clips: [[0.5, 1]]}]");
+    boot();
+    const Ref<Director> held = director("door.yaml", ", PlayOnEnable: true, AtEnd: Hold");
+    play(2);
+    EXPECT_TRUE(held->isPlaying());
+    EXPECT_TRUE(find("Shot/Prop")->activeSelf());
 }
 
 TEST_F(DirectorTest, ContentCheckNamesBindingsAndCamerasThatAreNotThere)
