@@ -63,6 +63,7 @@
 #include "scenes/shots/intro_shots.hpp"
 #include "scenes/shots/scene_shot.hpp"
 #include "scenes/shots/shot_tracks.hpp"
+#include "scenes/shots/thebes_shot.hpp"
 #include "scenes/streaming/dynamic_material_controller.hpp"
 #include "scenes/streaming/dynamic_scene_controller.hpp"
 #include "scenes/streaming/section_loader_collider.hpp"
@@ -141,7 +142,7 @@ engine::Registry registeredTypes()
         SceneShots::Tarsel_SceneShot_GrannysRoom, SceneShots::Tarsel_SceneShot_Stairs,
         SceneShots::Tarsel_SceneShot_XmasDinningRoom, SceneShots::Tarsel_SceneShot_XmasCorridor,
         SceneShots::Tarsel_SceneShotTellurianStart, SceneShots::Tarsel_SceneShotTellurianDeath,
-        SceneShots::Tarsel_SceneShotFinal>();
+        SceneShots::Tarsel_SceneShotFinal, SceneShots::Tarsel_SceneShot_ThebesDeath>();
 
     // Begun for the scenes: the puzzle that they touch
     types.add<Puzzles::Tarsel_Puzzle_Phone>();

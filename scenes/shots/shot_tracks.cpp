@@ -6,6 +6,21 @@
 #include "scenes/shots/scene_shot.hpp"
 
 namespace Tarsel::SceneShots {
+namespace {
+
+/// A named reference that the director cannot find is the content's mistake; an empty one is absent on purpose.
+template <class T>
+void checkExposed(const engine::Director& director, const engine::Node& source, const engine::Exposed<T>& exposed,
+    std::string_view what)
+{
+    if (exposed.name.empty() || director.resolve(exposed))
+        return;
+    source.nearest("Timeline")
+        .report(fmt::format("the timeline \"{}\" names \"{}\" as its {}, which is not here",
+            director.Timeline->assetName(), exposed.name, what));
+}
+
+}
 
 void EventsPlayableBehaviour::describe(engine::Type<EventsPlayableBehaviour>& type)
 {
@@ -41,6 +56,11 @@ void EventsPlayable::describe(engine::Type<EventsPlayable>& type)
     type.base<engine::TimelineClip>();
     type.field("Template", &EventsPlayable::Template);
     type.field("Component", &EventsPlayable::Component);
+}
+
+void EventsPlayable::checkFor(const engine::Director& director, const engine::Node& source) const
+{
+    checkExposed(director, source, Component, "events clip's component");
 }
 
 void EventsPlayable::prepare(EventsPlayableBehaviour& behaviour, engine::Director& director) const
@@ -92,6 +112,12 @@ void VoiceOverPlayable::describe(engine::Type<VoiceOverPlayable>& type)
     type.field("Template", &VoiceOverPlayable::Template);
     type.field("Actor", &VoiceOverPlayable::Actor);
     type.field("Shot", &VoiceOverPlayable::Shot);
+}
+
+void VoiceOverPlayable::checkFor(const engine::Director& director, const engine::Node& source) const
+{
+    checkExposed(director, source, Actor, "voice clip's actor");
+    checkExposed(director, source, Shot, "voice clip's shot");
 }
 
 void VoiceOverPlayable::prepare(VoiceOverPlayableBehaviour& behaviour, engine::Director& director) const
@@ -168,6 +194,11 @@ void SonqSoundPlayable::describe(engine::Type<SonqSoundPlayable>& type)
     type.base<engine::TimelineClip>();
     type.field("Template", &SonqSoundPlayable::Template);
     type.field("Origin", &SonqSoundPlayable::Origin);
+}
+
+void SonqSoundPlayable::checkFor(const engine::Director& director, const engine::Node& source) const
+{
+    checkExposed(director, source, Origin, "sound clip's origin");
 }
 
 void SonqSoundPlayable::prepare(SonqSoundPlayableBehaviour& behaviour, engine::Director& director) const

@@ -37,6 +37,7 @@ public:
     engine::Exposed<engine::Component> Component;
 
     static void describe(engine::Type<EventsPlayable>& type);
+    void checkFor(const engine::Director& director, const engine::Node& source) const override;
 
 private:
     void prepare(EventsPlayableBehaviour& behaviour, engine::Director& director) const override;
@@ -76,6 +77,7 @@ public:
     engine::Exposed<Tarsel_SceneShot> Shot;
 
     static void describe(engine::Type<VoiceOverPlayable>& type);
+    void checkFor(const engine::Director& director, const engine::Node& source) const override;
 
 private:
     void prepare(VoiceOverPlayableBehaviour& behaviour, engine::Director& director) const override;
@@ -138,6 +140,7 @@ public:
     engine::Exposed<engine::Object> Origin;
 
     static void describe(engine::Type<SonqSoundPlayable>& type);
+    void checkFor(const engine::Director& director, const engine::Node& source) const override;
 
 private:
     void prepare(SonqSoundPlayableBehaviour& behaviour, engine::Director& director) const override;

@@ -1,6 +1,8 @@
 #include "core/sound/sonq_bank_loader.hpp"
+#include "engine/content/content_check.hpp"
 #include "engine/input/input.hpp"
 #include "engine/timeline/director.hpp"
+#include "engine/timeline/lip_sync.hpp"
 #include "interface/prompt/yes_or_no_prompt.hpp"
 #include "scenes/shots/scene_shot.hpp"
 #include "tests/scenes/scene_test.hpp"
@@ -158,6 +160,46 @@ TEST_F(SceneShot, AnotherCallersLineFinishesTheShotWithItsDirectorRunningAndTheP
     EXPECT_TRUE(playing->ShotDirector->isPlaying());
     EXPECT_TRUE(prompt().IsShowingSkip());
     EXPECT_FALSE(playing->Skipped);
+}
+
+TEST_F(SceneShot, AVoiceClipMovesItsActorsMouthUntilTheShotFinishes)
+{
+    write("mouth.yaml", "type: LipSyncData\nOpening: [[0, 0], [0.5, 1], [3, 0.5]]");
+    write("lips.yaml", R"(
+type: Timeline
+Length: 4
+Tracks:
+  - type: VoiceOverPlayableTrack
+    Binding: .
+    Clips: [{start: 0.1, end: 3, Template: {VoId: "0000042", LipActor: Nana, RLipSyncData: mouth.yaml}}]
+)");
+    startPlaying();
+    add("Shot: {CountingShot: {ShotDirector: ., LipActors: [{Actor: Nana, Sync: ./Nana}, {Actor: Bob, Sync: ./Bob}]}, "
+        "Director: {Timeline: lips.yaml}, children: {Nana: {LipSync: {}, children: {Jaw: {}}}, "
+        "Bob: {LipSync: {}, children: {Jaw: {}}}}}");
+    play(0.6f);
+    EXPECT_TRUE(find<engine::LipSync>("Shot/Nana")->isPlaying());
+    EXPECT_FALSE(find<engine::LipSync>("Shot/Bob")->isPlaying()) << "only the named actor";
+    find<CountingShot>("Shot")->FinishShot();
+    EXPECT_FALSE(find<engine::LipSync>("Shot/Nana")->isPlaying());
+}
+
+TEST_F(SceneShot, TheContentCheckNamesTheClipsReferencesThatAreNotThere)
+{
+    write("manifest.yaml", "scenes: {shot: shot_scene.yaml}");
+    write("shot_scene.yaml", "objects: {Shot: {CountingShot: {ShotDirector: .}, Director: {Timeline: wrong.yaml}}}");
+    write("wrong.yaml", R"(
+type: Timeline
+Tracks:
+  - {type: EventsPlayableTrack, Clips: [{start: 0, end: 1, Template: {Event: EventOne}, Component: Nobody}]}
+  - {type: SonqSoundPlayableTrack, Clips: [{start: 0, end: 1, Origin: Nowhere}, {start: 1, end: 2}]}
+)");
+    running();
+    engine::ContentCheck().run();
+    const std::vector<std::string> errors = takeErrors();
+    EXPECT_EQ(errors.size(), 2u) << testing::PrintToString(errors);
+    EXPECT_THAT(errors, Contains(testing::HasSubstr("\"Nobody\" as its events clip's component, which is not here")));
+    EXPECT_THAT(errors, Contains(testing::HasSubstr("\"Nowhere\" as its sound clip's origin")));
 }
 
 }

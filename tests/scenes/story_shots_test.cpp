@@ -1,13 +1,18 @@
+#include "creatures/framework/brain.hpp"
+#include "creatures/framework/host.hpp"
 #include "engine/animation/ik.hpp"
+#include "engine/content/content.hpp"
 #include "engine/render/post_processing.hpp"
 #include "engine/timeline/camera_rig.hpp"
 #include "player/camera/player_camera.hpp"
 #include "player/control/player_control.hpp"
 #include "player/flashlight/player_flashlight.hpp"
+#include "scenes/portals/scene_portal.hpp"
 #include "scenes/props/small_props.hpp"
 #include "scenes/shots/ending_shots.hpp"
 #include "scenes/shots/house_shots.hpp"
 #include "scenes/shots/intro_shots.hpp"
+#include "scenes/shots/thebes_shot.hpp"
 #include "tests/scenes/scene_test.hpp"
 
 using namespace Tarsel;
@@ -35,6 +40,17 @@ private:
     {
         told.push_back(liveProfile() && profiles().IsPuzzleSolved(PuzzleId::ChristmasCode) ? "after" : "before");
     }
+};
+
+/// A boss's mind that only listens for its animation events.
+class EarBrain : public XUAI::Scheme::Base::Brain::XUAI_Brain {
+public:
+    std::vector<std::string> events;
+
+    void Start() override {}
+    void Update() override {}
+    void Stop() override {}
+    void OnAnimatorEventReceived(std::string_view id) override { events.emplace_back(id); }
 };
 
 class StoryShots : public test::SceneTest {
@@ -247,6 +263,49 @@ TEST_F(StoryShots, TheTellurianDefeatPresentsItsShrineTwoSecondsAndAHalfAfterIts
     EXPECT_EQ(shrine->glyphs, 1);
     play(0.1f);
     EXPECT_FALSE(find("Shot")) << "a tenth of a second after the shrine";
+}
+
+TEST_F(StoryShots, ASkippedThebesDeathStillDissolvesTheBossOnceAndOpensThePortals)
+{
+    player();
+    add(R"(
+Backyard:
+  children:
+    Thebes: {active: false}
+    Thebes mark: {position: [0, 0, 6]}
+    Host: {XUAI: {}}
+    Gate: {Tarsel_ScenePortal: {CanLoadScene: false}}
+    Shot:
+      Tarsel_SceneShot_ThebesDeath:
+        PlayMode: Always
+        ShotDirector: .
+        ThebesAI: ../Host
+        Thebes: ../Thebes
+        ThebesPos: ../Thebes mark
+        Ramko: ./Ramko
+        Portals: [../Gate]
+      Director: {Timeline: still.yaml}
+      children: {Ramko: {MeshRenderer: {}}}
+)");
+    auto& host = *find<XUAI::XUAI>("Backyard/Host");
+    const auto brain = running().content().create<EarBrain>();
+    host.Brain = brain;
+    const auto shot = find<Tarsel_SceneShot_ThebesDeath>("Backyard/Shot");
+    play(0.3f);
+    EXPECT_FALSE(find("Backyard/Shot/Ramko")->activeSelf());
+    shot->PlayShot();
+    const auto thebes = find("Backyard/Thebes mark/Thebes");
+    ASSERT_TRUE(thebes) << "placed at its mark";
+    EXPECT_TRUE(thebes->activeSelf());
+    EXPECT_TRUE(engine::nearlyEqual(thebes->position(), engine::Vec3(0, 0, 6)));
+    shot->SkipCutscene();
+    EXPECT_THAT(brain->events, testing::ElementsAre("Dissolve")) << "the skip came before the first events clip";
+    shot->EventOne();
+    EXPECT_THAT(brain->events, testing::ElementsAre("Dissolve")) << "once";
+    EXPECT_TRUE(find<Scene::Tarsel_ScenePortal>("Backyard/Gate")->CanLoadScene);
+    EXPECT_EQ(states().CurrentState, GameState::Playing);
+    play(0.2f);
+    EXPECT_FALSE(find("Backyard/Shot"));
 }
 
 }
