@@ -72,6 +72,7 @@
 #include "world/mistic/barriers/death_plant.hpp"
 #include "world/mistic/barriers/plants.hpp"
 #include "world/mistic/glyph_unlocker.hpp"
+#include "world/mistic/story/blood.hpp"
 #include "world/mistic/story/story_objects.hpp"
 #include "world/pickables/pickable_object.hpp"
 #include "world/volumes/player_volumes.hpp"
@@ -130,7 +131,7 @@ engine::Registry registeredTypes()
         Mistic::Tarsel_Glyph_Unlocker, Mistic::Tarsel::Tarsel_MisticPlantOfLife, Mistic::Tarsel_MisticChain,
         Mistic::Tarsel_MisticDeathPlant, Mistic::Tarsel_MisticGoop, Mistic::Tarsel_MisticIce,
         Interaction::Tarsel_Charger, Mistic::Tarsel_MisticChest, Mistic::Tarsel_MisticCode,
-        Mistic::Tarsel_MisticDreamCatcher, Tarsel_SafeDreamCatcherZone>();
+        Mistic::Tarsel_MisticDreamCatcher, Tarsel_SafeDreamCatcherZone, Mistic::Tarsel_MisticBlood>();
 
     return types;
 }

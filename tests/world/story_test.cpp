@@ -1,11 +1,15 @@
 #include "engine/physics/collider.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "scenes/portals/scene_portal.hpp"
 #include "tests/world/world_test.hpp"
+#include "world/mistic/story/blood.hpp"
 #include "world/mistic/story/story_objects.hpp"
+#include "world/pickables/pickable_object.hpp"
 
 using namespace Tarsel;
 using namespace Tarsel::Mistic;
 using ChestState = Tarsel_MisticChest::State;
+using Tarsel::Interaction::Tarsel_PickableObject;
 
 namespace {
 
@@ -99,6 +103,44 @@ TEST_F(DreamCatchers, ACatcherShieldsItsZoneRestsAndStartsAgain)
     EXPECT_TRUE(find("Zone")->activeSelf()) << "its restart switches the zone on";
     play(0.05f);
     EXPECT_TRUE(flags().IsInsideDreamCatcher);
+}
+
+}
+
+namespace {
+
+class BloodPools : public test::WorldTest {
+protected:
+    void SetUp() override
+    {
+        house(R"(
+  Portal: {position: [0, 0, 50], Tarsel_ScenePortal: {CanLoadScene: false}}
+  Ring: {position: [0, 0, 60], Tarsel_PickableObject: {Id: ToyClaw, IsLocked: true}}
+  Pool:
+    MeshRenderer: {Mesh: plane}
+    Tarsel_MisticBlood: {GlyphId: 4, Type: Blood, MeshFilterObjA: ., MeshFilterObjB: ./Edge, PickableObj: Ring, Portal: Portal, MeltScale: 0.5}
+    children:
+      Edge: {MeshRenderer: {Mesh: cube}}
+)");
+        visit();
+        play(0.45f);
+    }
+};
+
+TEST_F(BloodPools, ThePoolCrawlsAndDrainingItFreesWhatItHolds)
+{
+    const auto surface = [&] { return find<engine::MeshRenderer>("Pool")->ownMesh()->positions(); };
+    const std::vector<engine::Vec3> before = surface();
+    play(0.2f);
+    EXPECT_NE(surface(), before) << "it crawls";
+    find<Tarsel_MisticBlood>("Pool")->UnlockElement();
+    EXPECT_THAT(heard(),
+        testing::IsSupersetOf({"play_sx_env_blood_drain_tub on Pool", "play_mx_generic_sti_solve_puzzle on Pool"}));
+    play(2.9f);
+    EXPECT_TRUE(find<Tarsel_PickableObject>("Ring")->IsLocked);
+    play(0.2f);
+    EXPECT_FALSE(find<Tarsel_PickableObject>("Ring")->IsLocked);
+    EXPECT_TRUE(find<Scene::Tarsel_ScenePortal>("Portal")->CanLoadScene);
 }
 
 }
