@@ -44,7 +44,9 @@
 #include "interface/menus/ingame_menu.hpp"
 #include "interface/menus/main_menu.hpp"
 #include "interface/menus/main_menu_button.hpp"
+#include "interface/menus/profile_menu.hpp"
 #include "interface/message/message.hpp"
+#include "interface/progression/progression_tip.hpp"
 
 // Scenes and story flow
 #include "puzzles/phone/puzzle_phone.hpp"
@@ -55,6 +57,9 @@
 #include "scenes/props/char_eye.hpp"
 #include "scenes/props/scene_disabler.hpp"
 #include "scenes/props/small_props.hpp"
+#include "scenes/shots/ending_shots.hpp"
+#include "scenes/shots/house_shots.hpp"
+#include "scenes/shots/intro_shots.hpp"
 #include "scenes/shots/scene_shot.hpp"
 #include "scenes/shots/shot_tracks.hpp"
 #include "scenes/streaming/dynamic_material_controller.hpp"
@@ -78,6 +83,21 @@
 #include "world/volumes/player_volumes.hpp"
 #include "world/volumes/reveal.hpp"
 #include "world/volumes/sonik_audio_trigger.hpp"
+
+// Creature behaviour
+#include "creatures/framework/host.hpp"
+#include "creatures/framework/hunter_brain.hpp"
+#include "creatures/framework/movement.hpp"
+#include "creatures/framework/patrol.hpp"
+#include "creatures/framework/sensor.hpp"
+
+// Developer console and debug tools
+#include "devtools/console/console.hpp"
+#include "devtools/console/interest_point_teleporter.hpp"
+#include "devtools/debug/debug_shapes.hpp"
+#include "devtools/debug/fps_display.hpp"
+#include "devtools/debug/projectile_test.hpp"
+#include "devtools/debug/test.hpp"
 
 namespace Tarsel {
 
@@ -106,7 +126,8 @@ engine::Registry registeredTypes()
     types.add<Menu::Tarsel_MainMenuNew, Tarsel_MainMenuButton, Menu::Tarsel_InGameMenu, Menu::Tarsel_GameOverMenu,
         Menu::Tarsel_CompanyLogo, Menu::Tarsel_Sponsors, Menu::Tarsel_RotatingLogo, Tarsel_Credits, Tarsel_BlackBorders,
         Tarsel_MenuVideo, IGUI::Tarsel_Message, IGUI::Tarsel_UI3DItem, IGUI::Tarsel_Inventory,
-        IGUI::Tarsel_InventoryItem, IGUI::Tarsel_Symbols, IGUI::Tarsel_SymbolItem, IGUI::Tarsel_HiddenMessage>();
+        IGUI::Tarsel_InventoryItem, IGUI::Tarsel_Symbols, IGUI::Tarsel_SymbolItem, IGUI::Tarsel_HiddenMessage,
+        Tarsel_ProgressionTip, Menu::Tarsel_MainMenu>();
 
     // Scenes and story flow
     types.add<SceneShots::Tarsel_SceneShot, SceneShots::EventsPlayableTrack, SceneShots::EventsPlayable,
@@ -117,7 +138,12 @@ engine::Registry registeredTypes()
         Tarsel_RandomMovement, Tarsel_SonikAudioTrigger2, C_RHG_SUV, BetterRotationScript, Float, Rotator, HideOnPlay,
         AssetBundleController, Scene::Tarsel_SceneEvent, Scene::Tarsel_SceneEventRadio,
         Scene::Tarsel_SceneEvent_INGAME1, Scene::Tarsel_SceneEvent_INGAME2, Scene::Tarsel_SceneEvent_INGAME3,
-        Scene::Tarsel_SceneEvent_INGAME4, Scene::Tarsel_SceneEvent_VessaMessages, Scene::Tarsel_ScenePortal>();
+        Scene::Tarsel_SceneEvent_INGAME4, Scene::Tarsel_SceneEvent_VessaMessages, Scene::Tarsel_ScenePortal,
+        SceneShots::Tarsel_SceneShot_TheStrand, SceneShots::Tarsel_SceneShot_RainHammers,
+        SceneShots::Tarsel_SceneShot_GrannysRoom, SceneShots::Tarsel_SceneShot_Stairs,
+        SceneShots::Tarsel_SceneShot_XmasDinningRoom, SceneShots::Tarsel_SceneShot_XmasCorridor,
+        SceneShots::Tarsel_SceneShotTellurianStart, SceneShots::Tarsel_SceneShotTellurianDeath,
+        SceneShots::Tarsel_SceneShotFinal>();
 
     // Begun for the scenes: the puzzle that they touch
     types.add<Puzzles::Tarsel_Puzzle_Phone>();
@@ -132,6 +158,24 @@ engine::Registry registeredTypes()
         Mistic::Tarsel_MisticDeathPlant, Mistic::Tarsel_MisticGoop, Mistic::Tarsel_MisticIce,
         Interaction::Tarsel_Charger, Mistic::Tarsel_MisticChest, Mistic::Tarsel_MisticCode,
         Mistic::Tarsel_MisticDreamCatcher, Tarsel_SafeDreamCatcherZone, Mistic::Tarsel_MisticBlood>();
+
+    // Creature behaviour
+    {
+        using namespace XUAI;
+        using namespace XUAI::Scheme;
+        types.add<XUAI::XUAI, XUAI_Trigger, XUAI_BodyHandler, XUAI_SensorHandler, XUAI_PatrolManager, XUAI_ArmTrigger,
+            AI::Waypoints::Tarsel_WayPoint, AI::Waypoints::Tarsel_WayPointManager, AISpawnEvent, XUAI_Scheme,
+            XUAI_SchemeStateActions, Conditions::XUAI_Operator, Actions::XUAI_Action, Actions::XUAI_ActionChangeState,
+            Actions::XUAI_ActionMath, Actions::XUAI_ActionPlaySqSFX, Actions::XUAI_ActionScript,
+            Actions::XUAI_ActionSetValue, Actions::XUAI_ActionTriggerAnimator, Base::Brain::XUAI_Brain,
+            Base::Brain::XUAI_BrainHunter, Base::Sensor::XUAI_Sensor, Base::Sensor::XUAI_SensorPresence,
+            Base::Sensor::XUAI_SensorPresenceGroup, Base::Sensor::XUAI_SensorVision, Base::Movement::XUAI_Move,
+            Base::Movement::XUAI_MoveAnimator, Base::Movement::XUAI_MoveFree>();
+    }
+
+    // Developer console and debug tools
+    types.add<System::Tarsel_Console, CheatInterestPointTeleporter, DebugShapes, FPSDisplay, Test, ProjectileTest,
+        Projectile>();
 
     return types;
 }

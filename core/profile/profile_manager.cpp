@@ -4,6 +4,7 @@
 #include "core/instance.hpp"
 #include "core/system/achievements.hpp"
 #include "core/system/system_manager.hpp"
+#include "interface/progression/progression_tip.hpp"
 
 namespace Tarsel::System {
 namespace {
@@ -368,6 +369,8 @@ void Tarsel_ProfileManager::ClearProfile()
     profile.FlahsLightCurrentEnergy = StartFlashlightEnergy;
     profile.MoonchildAlive = true;
     profile.PlayedTime = 0;
+    if (const auto& hints = Tarsel_ProgressionTip::Instance)
+        hints->Clear();
 }
 
 void Tarsel_ProfileManager::CloneProfileData(const Tarsel_Profile* s, Tarsel_Profile* d)

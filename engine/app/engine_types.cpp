@@ -22,6 +22,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/model.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "engine/render/post_processing.hpp"
 #include "engine/render/terrain.hpp"
@@ -58,7 +59,7 @@ Registry engineTypes()
     // Drawing
     types.add<Mesh, Texture, Material, ProceduralMaterial, PostProfile>();
     types.add<Camera, Light, Atmosphere, MeshRenderer, TextMesh, ParticleEmitter, Terrain, VolumetricLight>();
-    types.add<PostProcessing, BlurEffect>();
+    types.add<PostProcessing, BlurEffect, Model, ModelInstance>();
 
     // Widgets
     types.add<ui::Canvas, ui::CanvasScaler, ui::Raycaster, ui::CanvasGroup, ui::Rect, ui::ListLayout, ui::Clip>();

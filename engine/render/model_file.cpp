@@ -1,6 +1,7 @@
 #include "engine/render/model_file.hpp"
 
 #include "engine/content/content.hpp"
+#include "engine/render/model.hpp"
 
 #include <glm/gtc/type_ptr.hpp>
 #include <numeric>
@@ -38,6 +39,19 @@ public:
         read(accessor, [&](std::size_t element, const unsigned char* bytes) {
             for (int c = 0; c < std::min(components, 4); ++c)
                 values[element][c] = component(accessor, bytes, c);
+        });
+        return values;
+    }
+
+    /// Sixteen floats for each element of a MAT4 accessor of floats.
+    std::vector<float> matrices(int index) const
+    {
+        const tinygltf::Accessor& accessor = at(model_.accessors, index, "accessor");
+        if (accessor.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT)
+            fail("expected matrices of floats");
+        std::vector<float> values(accessor.count * 16);
+        read(accessor, [&](std::size_t element, const unsigned char* bytes) {
+            std::memcpy(values.data() + 16 * element, bytes, 16 * sizeof(float));
         });
         return values;
     }
@@ -208,7 +222,20 @@ void addNode(
 
 }
 
-MeshData readModelFile(const Node& name)
+namespace {
+
+/// Reads a file that a model names, such as its buffers and pictures, only from inside the content folder.
+bool readInsideContent(std::vector<unsigned char>* bytes, std::string* error, const std::string& file, void* user)
+{
+    if (!content().holds(file)) {
+        if (error)
+            *error += fmt::format("\"{}\" leaves the content folder\n", file);
+        return false;
+    }
+    return tinygltf::ReadWholeFile(bytes, error, file, user);
+}
+
+tinygltf::Model loadModel(const Node& name)
 {
     const std::filesystem::path path = content().locate(name);
     const std::string extension = path.extension().string();
@@ -216,8 +243,9 @@ MeshData readModelFile(const Node& name)
         name.fail(fmt::format("expected a shape (cube, sphere, capsule, cylinder, cone, pyramid, wedge, torus, quad, "
                               "plane) or a glTF file, not \"{}\"",
             name.text()));
-
     tinygltf::TinyGLTF loader;
+    loader.SetFsCallbacks(
+        {&tinygltf::FileExists, &tinygltf::ExpandFilePath, &readInsideContent, &tinygltf::WriteWholeFile, nullptr});
     tinygltf::Model model;
     std::string error;
     std::string warning;
@@ -225,7 +253,46 @@ MeshData readModelFile(const Node& name)
                                           : loader.LoadASCIIFromFile(&model, &error, &warning, path.string());
     if (!read)
         name.fail(fmt::format("cannot read the model \"{}\": {}", name.text(), error.empty() ? "unreadable" : error));
+    return model;
+}
 
+Quat mirrored(Quat rotation)
+{
+    return {rotation.w, rotation.x, -rotation.y, -rotation.z};
+}
+
+Mat4 mirrored(const Mat4& matrix)
+{
+    const Mat4 flip = glm::scale(Mat4(1), Vec3(-1, 1, 1));
+    return flip * matrix * flip;
+}
+
+void decompose(const tinygltf::Node& node, Model::Place& place)
+{
+    if (node.matrix.size() == 16) {
+        const Mat4 matrix = glm::make_mat4(node.matrix.data());
+        place.position = Vec3(matrix[3]);
+        place.scale = {length(Vec3(matrix[0])), length(Vec3(matrix[1])), length(Vec3(matrix[2]))};
+        place.rotation = glm::quat_cast(glm::mat3(
+            Vec3(matrix[0]) / place.scale.x, Vec3(matrix[1]) / place.scale.y, Vec3(matrix[2]) / place.scale.z));
+    } else {
+        if (node.translation.size() == 3)
+            place.position = Vec3(glm::make_vec3(node.translation.data()));
+        if (node.rotation.size() == 4)
+            place.rotation = Quat(static_cast<float>(node.rotation[3]), static_cast<float>(node.rotation[0]),
+                static_cast<float>(node.rotation[1]), static_cast<float>(node.rotation[2]));
+        if (node.scale.size() == 3)
+            place.scale = Vec3(glm::make_vec3(node.scale.data()));
+    }
+    place.position = mirrored(place.position);
+    place.rotation = mirrored(place.rotation);
+}
+
+}
+
+MeshData readModelFile(const Node& name)
+{
+    const tinygltf::Model model = loadModel(name);
     MeshData data;
     try {
         const ModelReader reader(model, name.text());
@@ -240,6 +307,146 @@ MeshData readModelFile(const Node& name)
         name.fail(error.what());
     }
     return data;
+}
+
+void ModelFiller::fill(Model& target, const Node& name)
+{
+    const tinygltf::Model model = loadModel(name);
+    try {
+        const ModelReader reader(model, name.text());
+
+        // Parents before children, in the order the scene gives them.
+        std::vector<int> order;
+        std::vector<int> parents(model.nodes.size(), -1);
+        std::vector<int> placeOf(model.nodes.size(), -1);
+        const auto visit = [&](auto& self, int node, int parent, int depth) -> void {
+            constexpr int DeepestNode = 256;
+            reader.at(model.nodes, node, "node");
+            if (depth > DeepestNode || placeOf[node] >= 0)
+                reader.fail("its nodes form a loop");
+            placeOf[node] = static_cast<int>(order.size());
+            parents[node] = parent;
+            order.push_back(node);
+            for (const int child : model.nodes[node].children)
+                self(self, child, node, depth + 1);
+        };
+        const int scene = model.defaultScene >= 0 ? model.defaultScene : 0;
+        if (!model.scenes.empty()) {
+            for (const int root : reader.at(model.scenes, scene, "scene").nodes)
+                visit(visit, root, -1, 0);
+        }
+
+        for (const int node : order) {
+            const tinygltf::Node& source = model.nodes[node];
+            Model::Place place;
+            place.name = source.name.empty() ? fmt::format("node {}", node) : source.name;
+            place.parent = parents[node] >= 0 ? placeOf[parents[node]] : -1;
+            decompose(source, place);
+            place.mesh = source.mesh;
+            place.skin = source.skin;
+            if (place.mesh >= 0)
+                reader.at(model.meshes, place.mesh, "mesh");
+            if (place.skin >= 0)
+                reader.at(model.skins, place.skin, "skin");
+            target.places_.push_back(place);
+        }
+
+        for (const tinygltf::Mesh& mesh : model.meshes) {
+            MeshData data;
+            std::vector<Model::Influence> influences;
+            for (const tinygltf::Primitive& primitive : mesh.primitives) {
+                const std::size_t before = data.vertices.size();
+                addPrimitive(data, reader, primitive, Mat4(1));
+                const auto joints = primitive.attributes.find("JOINTS_0");
+                const auto weights = primitive.attributes.find("WEIGHTS_0");
+                if (joints == primitive.attributes.end() || weights == primitive.attributes.end())
+                    continue;
+                const std::vector<Vec4> indices = reader.floats(joints->second);
+                const std::vector<Vec4> amounts = reader.floats(weights->second);
+                if (indices.size() != data.vertices.size() - before || amounts.size() != indices.size())
+                    reader.fail("its joints or weights do not match its positions");
+                influences.resize(before);
+                for (std::size_t i = 0; i < indices.size(); ++i)
+                    influences.push_back({glm::ivec4(indices[i]), amounts[i]});
+            }
+            if (!influences.empty())
+                influences.resize(data.vertices.size());
+            Ref<Mesh> made = content().create<Mesh>();
+            made->set(data.vertices, data.triangles, data.partStarts);
+            target.pieces_.push_back({made, std::move(influences)});
+        }
+
+        for (const tinygltf::Skin& skin : model.skins) {
+            Model::Skin made;
+            for (const int joint : skin.joints) {
+                reader.at(model.nodes, joint, "node");
+                if (placeOf[joint] < 0)
+                    reader.fail("a skin's joint is in no scene");
+                made.joints.push_back(placeOf[joint]);
+            }
+            if (skin.inverseBindMatrices >= 0) {
+                const tinygltf::Accessor& accessor = reader.at(model.accessors, skin.inverseBindMatrices, "accessor");
+                if (accessor.type != TINYGLTF_TYPE_MAT4 || accessor.count != skin.joints.size())
+                    reader.fail("a skin's inverse bind matrices do not match its joints");
+                const std::vector<float> numbers = reader.matrices(skin.inverseBindMatrices);
+                for (std::size_t i = 0; i < accessor.count; ++i)
+                    made.inverseBinds.push_back(mirrored(glm::make_mat4(numbers.data() + 16 * i)));
+            } else {
+                made.inverseBinds.assign(made.joints.size(), Mat4(1));
+            }
+            target.skins_.push_back(std::move(made));
+        }
+
+        // The path of each node below the model's object, as an animation names it.
+        std::vector<std::string> paths;
+        for (const Model::Place& place : target.places_)
+            paths.push_back(place.parent >= 0 ? paths[place.parent] + "/" + place.name : place.name);
+        for (std::size_t a = 0; a < model.animations.size(); ++a) {
+            const tinygltf::Animation& animation = model.animations[a];
+            Ref<AnimationClip> clip = content().create<AnimationClip>();
+            clip->Loop = true;
+            for (const tinygltf::AnimationChannel& channel : animation.channels) {
+                const tinygltf::AnimationSampler& sampler = reader.at(animation.samplers, channel.sampler, "sampler");
+                if (channel.target_node < 0)
+                    continue;
+                reader.at(model.nodes, channel.target_node, "node");
+                if (placeOf[channel.target_node] < 0)
+                    continue;
+                AnimationClip::Channel made;
+                made.bone = paths[placeOf[channel.target_node]];
+                const std::string& property = channel.target_path;
+                if (property == "translation")
+                    made.property = AnimationClip::Property::Position;
+                else if (property == "rotation")
+                    made.property = AnimationClip::Property::Rotation;
+                else if (property == "scale")
+                    made.property = AnimationClip::Property::Scale;
+                else
+                    continue;
+                made.interpolation = sampler.interpolation == "STEP" ? AnimationClip::Interpolation::Step
+                                                                     : AnimationClip::Interpolation::Linear;
+                const std::vector<Vec4> times = reader.floats(sampler.input);
+                std::vector<Vec4> values = reader.floats(sampler.output);
+                // Cubic splines keep an in and an out tangent around each value.
+                const bool cubic = sampler.interpolation == "CUBICSPLINE";
+                if (values.size() != times.size() * (cubic ? 3 : 1))
+                    reader.fail("an animation's keys do not match its times");
+                for (std::size_t i = 0; i < times.size(); ++i) {
+                    Vec4 value = values[cubic ? 3 * i + 1 : i];
+                    if (made.property == AnimationClip::Property::Position)
+                        value.x = -value.x;
+                    else if (made.property == AnimationClip::Property::Rotation)
+                        value = {value.x, -value.y, -value.z, value.w};
+                    made.keys.push_back({times[i].x, value});
+                }
+                clip->addChannel(std::move(made));
+            }
+            target.clips_.push_back(clip);
+            target.clipNames_.push_back(animation.name.empty() ? fmt::format("animation {}", a) : animation.name);
+        }
+    } catch (const ContentError& error) {
+        name.fail(error.what());
+    }
 }
 
 }

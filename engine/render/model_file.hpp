@@ -9,4 +9,11 @@ namespace engine {
 /// primitive. Throws a ContentError that names the file.
 MeshData readModelFile(const Node& name);
 
+class Model;
+
+/// Reads all of a glTF file into a Model. Throws a ContentError that names the file.
+struct ModelFiller {
+    static void fill(Model& model, const Node& name);
+};
+
 }

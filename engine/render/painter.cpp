@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::array MostLightsAtLevel{2, 3, 4, 6, 8, 8};
 /// From this quality level on, a second light casts shadows.
-constexpr int SecondShadowLevel = 3;
+constexpr int SecondShadowLevel = 2;
 constexpr std::array ShadowMapSizes{256, 512, 1024, 2048};
 constexpr int DotSize = 32;
 

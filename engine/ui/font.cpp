@@ -9,6 +9,8 @@ namespace engine::ui {
 namespace {
 
 constexpr int SmallestPixelSize = 4;
+/// Stands for a "<" that begins no tag.
+constexpr std::string_view LessThanTag = "<lt>";
 constexpr int LargestPixelSize = 192;
 
 /// These scripts leave no space between words, so a line may end after any of their signs.
@@ -117,23 +119,32 @@ private:
 
     void read(std::string_view text, const TextStyle& style)
     {
-        Typefaces& typefaces = service<Typefaces>();
         letters_.clear();
         colors_.clear();
         boldness_ = 0;
         while (!text.empty()) {
+            if (style.tags && text.starts_with(LessThanTag)) {
+                text.remove_prefix(LessThanTag.size());
+                addLetter('<', style);
+                continue;
+            }
             if (style.tags && text.front() == '<' && takeTag(text))
                 continue;
-            char32_t character = takeCharacter(text);
-            if (character == '\t')
-                character = ' ';
-            if (character == '\n') {
-                letters_.push_back({character});
-            } else if (character >= ' ') {
-                Typeface* bold = boldness_ > 0 ? typefaces.primary(style, true) : nullptr;
-                const auto [typeface, advance] = typefaces.letter(bold ? *bold : *face_, character);
-                letters_.push_back({character, typeface, advance * style.size, color()});
-            }
+            addLetter(takeCharacter(text), style);
+        }
+    }
+
+    void addLetter(char32_t character, const TextStyle& style)
+    {
+        Typefaces& typefaces = service<Typefaces>();
+        if (character == '\t')
+            character = ' ';
+        if (character == '\n') {
+            letters_.push_back({character});
+        } else if (character >= ' ') {
+            Typeface* bold = boldness_ > 0 ? typefaces.primary(style, true) : nullptr;
+            const auto [typeface, advance] = typefaces.letter(bold ? *bold : *face_, character);
+            letters_.push_back({character, typeface, advance * style.size, color()});
         }
     }
 
@@ -185,6 +196,19 @@ void Font::open(const Node& name)
 const GlyphAtlas& glyphAtlas()
 {
     return service<Typefaces>().atlas();
+}
+
+std::string literalText(std::string_view text)
+{
+    std::string literal;
+    literal.reserve(text.size());
+    for (const char character : text) {
+        if (character == '<')
+            literal += LessThanTag;
+        else
+            literal += character;
+    }
+    return literal;
 }
 
 Vec2 measureText(std::string_view text, const TextStyle& style, float width)

@@ -35,7 +35,8 @@ struct TextStyle {
     float lineSpacing = 1;
     bool bold = false;
     bool wrap = true;
-    /// Follows <color=red>, <color=#rrggbb>, <b> and their closing tags. Any other is shown as it is written.
+    /// Follows <color=red>, <color=#rrggbb>, <b> and their closing tags, and <lt> for a "<". Any other is shown as it
+    /// is written.
     bool tags = true;
 };
 
@@ -54,6 +55,9 @@ struct GlyphAtlas {
 };
 
 const GlyphAtlas& glyphAtlas();
+
+/// Text that a text with tags shows as it stands, such as what a player typed.
+std::string literalText(std::string_view text);
 
 /// The room that the UTF-8 text takes, wrapped to the width if the style says so.
 Vec2 measureText(std::string_view text, const TextStyle& style, float width = Infinity);

@@ -2,11 +2,14 @@
 
 #include "core/common.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
 #include "interface/hints/helper_message.hpp"
 #include "player/control/player_control.hpp"
+#include "player/flashlight/player_flashlight.hpp"
 #include "player/input/player_input.hpp"
+#include "world/mistic/mistic_object.hpp"
 
 namespace Tarsel::Player {
 namespace {
@@ -19,6 +22,8 @@ constexpr float EmissionBoost = 12; ///< linear, turned to gamma
 constexpr float UsageHintDelay = 0.5f;
 constexpr float UsageHintSeconds = 15;
 constexpr float UnlockVfxSeconds = 2;
+constexpr float RayLength = 100;
+constexpr float FinalBattleRayLength = 500;
 
 /// The sound switch of each glyph; Darkness has none.
 constexpr std::array<std::string_view, 9> GlyphSwitches{
@@ -372,6 +377,15 @@ void Tarsel_PlayerAmulet::updatePower(Glyph& glyph, float dt)
         glyph.GlyphPower = glyph.PowerTimer / glyph.ConsumePowerDelay;
         if (glyph.PowerTimer <= 0) {
             stopConsumingSound();
+            // Only a locked object of the glyph that ran out here: another glyph's drain unlocks nothing.
+            const auto& target = _misticElement;
+            if (target && glyph.GlyphPower <= 0 && !target->IsUnlocked && target->Type == glyph.GlyphType) {
+                target->UnlockElement();
+                if (AmuletReactGO)
+                    engine::audio().post("play_sx_int_glyph_activate_shatter", AmuletReactGO);
+                setActive(UnlockVFX, true);
+                callLater("disableUnlockVFX", UnlockVfxSeconds);
+            }
             changeState(glyph, PowerStates::Restoring);
             if (AmuletReactGO)
                 engine::audio().post("play_sx_ui_glyph_cooldown", AmuletReactGO);
@@ -430,6 +444,126 @@ void Tarsel_PlayerAmulet::stopConsumingSound()
     isConsumingSFXActive = false;
     if (AmuletReactGO)
         engine::audio().post("stop_sx_int_symbol_react", AmuletReactGO);
+}
+
+void Tarsel_PlayerAmulet::hideTargets(Glyph& glyph)
+{
+    setActive(glyph.VFXTarget, false);
+    setActive(glyph.VFXTargetExtra, false);
+}
+
+void Tarsel_PlayerAmulet::placeTargets(Glyph& glyph, engine::Vec3 point)
+{
+    for (const auto* effect : {&glyph.VFXTarget, &glyph.VFXTargetExtra}) {
+        if (*effect && (*effect)->activeSelf())
+            (*effect)->setPosition(point);
+    }
+    if (UnlockVFX)
+        UnlockVFX->setPosition(point);
+}
+
+void Tarsel_PlayerAmulet::forgetTarget(bool tellObject)
+{
+    if (tellObject && _misticElement)
+        _misticElement->StopReceivingPower();
+    _sphereCastTGlyph = nullptr;
+    _misticElement = nullptr;
+}
+
+void Tarsel_PlayerAmulet::onPhysicsStep()
+{
+    if (Player)
+        castRayToFindGlyphs();
+}
+
+void Tarsel_PlayerAmulet::castRayToFindGlyphs()
+{
+    Glyph* glyph = selected();
+    if (!glyph)
+        return;
+    if (glyph->PowerState == PowerStates::Restoring) {
+        // A swap to a recharging glyph would leave a powered object powered.
+        const bool stillPowered = _misticElement && _misticElement->IsReceivingPower && !_misticElement->IsUnlocked;
+        forgetTarget(stillPowered);
+        stopConsumingSound();
+        hideTargets(*glyph);
+        if (!playedSFXAMuletInCooldown && AmuletReactGO) {
+            playedSFXAMuletInCooldown = true;
+            engine::audio().post("play_sx_ui_glyph_cannot_use_cooldown", AmuletReactGO);
+        }
+        return;
+    }
+    playedSFXAMuletInCooldown = false;
+    if (!inUse()) {
+        hideTargets(*glyph);
+        forgetTarget(true);
+        stopConsumingSound();
+        return;
+    }
+    setActive(glyph->VFXTarget, true);
+    if (changedGlyph) {
+        changedGlyph = false;
+        forgetTarget(false);
+        stopConsumingSound();
+    }
+
+    const auto& flashlight = Player->PFlashLight;
+    if (!flashlight || !flashlight->FLightTransform)
+        return;
+    const engine::Object& beam = *flashlight->FLightTransform;
+    const float length = currentScene() == Scenes::H_FinalBattle ? FinalBattleRayLength : RayLength;
+    const auto hit = engine::physics().castRay(beam.position(), beam.forward(), length, ValidLayers);
+    if (!hit) {
+        _rayCastHitted = false;
+        RayCastHitPosition = {};
+        stopConsumingSound();
+        if (_misticElement) {
+            _misticElement->StopReceivingPower();
+            if (glyph->PowerState != PowerStates::Idle && glyph->PowerState != PowerStates::Restoring)
+                changeState(*glyph, PowerStates::WaitingConsume);
+        }
+        forgetTarget(false);
+        setActive(glyph->VFXTargetExtra, false);
+        if (glyph->VFXTarget && glyph->VFXTarget->activeSelf())
+            glyph->VFXTarget->setPosition(beam.position() + beam.forward() * length);
+        return;
+    }
+
+    engine::Object& struck = hit->collider->object();
+    if (_sphereCastTGlyph.get() != &struck) {
+        // The first step on a new object only remembers it.
+        _sphereCastTGlyph = struck;
+        if (_misticElement) {
+            _misticElement->StopReceivingPower();
+            setActive(glyph->VFXTargetExtra, false);
+            if (glyph->PowerState != PowerStates::Idle && glyph->PowerState != PowerStates::Restoring)
+                changeState(*glyph, PowerStates::WaitingConsume);
+            stopConsumingSound();
+            return;
+        }
+    } else if (glyph->PowerState == PowerStates::Restoring) {
+        hideTargets(*glyph);
+        forgetTarget(true);
+        stopConsumingSound();
+    } else {
+        _misticElement = struck.get<Mistic::Tarsel_MisticObject>();
+        if (const auto& target = _misticElement) {
+            if (target->Type == glyph->GlyphType && !target->IsUnlocked && !target->IsReceivingPower) {
+                target->StartReceivingPower();
+                setActive(glyph->VFXTargetExtra, true);
+                changeState(*glyph, PowerStates::Consuming);
+                if (AmuletReactGO)
+                    engine::audio().post("play_sx_int_symbol_react", AmuletReactGO);
+                wrongGlyphSelected = false;
+                isConsumingSFXActive = true;
+            } else if (target->Type != glyph->GlyphType) {
+                wrongGlyphSelected = true;
+            }
+        }
+    }
+    _rayCastHitted = true;
+    RayCastHitPosition = hit->point;
+    placeTargets(*glyph, hit->point);
 }
 
 }

@@ -9,6 +9,10 @@ class Material;
 class Texture;
 }
 
+namespace Tarsel::Mistic {
+class Tarsel_MisticObject;
+}
+
 namespace Tarsel::Player {
 
 class Tarsel_PlayerControl;
@@ -94,6 +98,7 @@ public:
 private:
     void onFirstFrame() override;
     void onFrame() override;
+    void onPhysicsStep() override;
 
     void delayedStart();
     void showGlyphUsage();
@@ -106,7 +111,13 @@ private:
     void updatePower(Glyph& glyph, float dt);
     void changeState(Glyph& glyph, PowerStates state);
     void stopConsumingSound();
+    void castRayToFindGlyphs();
+    void forgetTarget(bool tellObject);
+    void hideTargets(Glyph& glyph);
+    void placeTargets(Glyph& glyph, engine::Vec3 point);
 
+    engine::Ref<engine::Object> _sphereCastTGlyph; ///< what the ray rested on last
+    engine::Ref<Mistic::Tarsel_MisticObject> _misticElement;
     bool changedGlyph = false;
     bool firstTimeUsingAmulet = true;
     bool wrongGlyphSelected = false;

@@ -199,6 +199,53 @@ void Tarsel_PlayerCamera::onLateFrame()
     if (_canControl && !FreeCameraEnabled)
         place();
     shake();
+    easeDepthOfField();
+    chromaticAberration();
+    blur();
+}
+
+void Tarsel_PlayerCamera::easeDepthOfField()
+{
+    const CameraStyleData* style = entryAt(Styles, Style);
+    if (!_profile || !_profile->depthOfField || !_canControl || !style)
+        return;
+    const float t = engine::deltaTime() * Settings.Smoothing;
+    // Unclamped, as the easing of the style's focus has always been.
+    if (_dofDist != style->DOF_Focus_Distance || _dofFstop != style->DOF_FStop)
+        SetDOFSettings(
+            _dofDist + (style->DOF_Focus_Distance - _dofDist) * t, _dofFstop + (style->DOF_FStop - _dofFstop) * t);
+}
+
+void Tarsel_PlayerCamera::chromaticAberration()
+{
+    if (!_profile || !_profile->chromaticAberration || !_canControl || !underControl(states_->CurrentState))
+        return;
+    const float dt = engine::deltaTime();
+    float& intensity = _profile->aberrationIntensity;
+    intensity = player_->PStates.IsUsingAmulet ? std::min(1.0f, intensity + dt) : std::max(0.0f, intensity - 1.5f * dt);
+}
+
+void Tarsel_PlayerCamera::blur()
+{
+    constexpr float Rate = 40; ///< iterations a second
+    constexpr float Most = 10;
+    if (!blur_)
+        return;
+    const float dt = engine::deltaTime();
+    if (_canBlur) {
+        if (!blur_->enabled()) {
+            blur_->setEnabled(true);
+            blurIterations = 0;
+        }
+        blurIterations = blurIterations > Most - 1 ? Most : blurIterations + Rate * dt;
+    } else if (blur_->enabled()) {
+        blurIterations -= Rate * dt;
+        if (blurIterations <= 0) {
+            blurIterations = 0;
+            blur_->setEnabled(false);
+        }
+    }
+    blur_->iterations = static_cast<int>(blurIterations);
 }
 
 void Tarsel_PlayerCamera::testControl()

@@ -103,6 +103,9 @@ private:
     void shake();
     void freeCamera();
     void CheckPortProcessProfile();
+    void easeDepthOfField();
+    void chromaticAberration();
+    void blur();
     engine::Routine cutTo(engine::Ref<engine::Object> pos);
     engine::Routine easeTo(engine::Ref<engine::Object> pos, float sec, engine::Ref<engine::Component> obj,
         std::string finishMethod, bool callsBack);

@@ -5,6 +5,7 @@
 #include "interface/menus/game_over_menu.hpp"
 #include "interface/menus/ingame_menu.hpp"
 #include "interface/menus/main_menu.hpp"
+#include "interface/menus/profile_menu.hpp"
 #include "interface/save_slots/save_slots.hpp"
 #include "tests/support/game/core_test.hpp"
 
@@ -154,6 +155,23 @@ TEST_F(Menus, ThePauseMenuTakesCancelOnlyOnceItIsUpAndAResumeIsNotUndoneByTheOpt
     EXPECT_FALSE(find("Pause")->get<engine::ui::Canvas>()->enabled());
 }
 
+TEST_F(Menus, LeavingFromThePauseMenuReadsTheSavesAgainAndAsksForTheMainMenuOnce)
+{
+    startGame();
+    addInGameMenus();
+    auto& pause = *Menu::Tarsel_InGameMenu::Instance;
+    pause.ShowMenu();
+    play(0.4f);
+    profiles().ProfileSaveData.Data[2]->TotalSaves = 7;
+    const auto visits = [&] { return std::ranges::count(running().scenes().history(), std::string("A_Menu")); };
+    const auto before = visits();
+    pause.QuitGame();
+    ASSERT_TRUE(playUntil([&] { return visits() > before; }, 6));
+    play(5);
+    EXPECT_EQ(visits(), before + 1);
+    EXPECT_EQ(profiles().ProfileSaveData.Data[2]->TotalSaves, 0) << "what the file holds";
+}
+
 TEST_F(Menus, GameOverWithoutASaveStartsANewGameInTheHouseAsIfFromTheMenu)
 {
     startGame();
@@ -187,6 +205,23 @@ TEST_F(Menus, CancellingThePickerFromGameOverBringsTheMenuBackAtOnce)
     EXPECT_EQ(gameState(), GameState::GameOverMenu);
     press("UI-CANCEL");
     ASSERT_TRUE(playUntil([&] { return running().scenes().currentName() == "Empty"; }, 3));
+}
+
+}
+
+namespace {
+
+TEST(ProfileMenu, NamesKeepTenCapitalLettersDigitsSpacesAndHyphens)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"  ana-maria x!  ", "ANA-MARIA "},
+        {"ab cd", "AB CD"},
+        {"abcdefghijkl", "ABCDEFGHIJ"},
+        {"$%&", ""},
+        {"nilo 2", "NILO 2"},
+    };
+    for (const auto& [typed, kept] : cases)
+        EXPECT_EQ(Menu::Tarsel_MainMenu::cleanProfileName(typed), kept) << typed;
 }
 
 }

@@ -1,6 +1,8 @@
 #include "core/profile/profile_manager.hpp"
 #include "player/amulet/player_amulet.hpp"
+#include "player/flashlight/player_flashlight.hpp"
 #include "tests/player/player_test.hpp"
+#include "world/mistic/mistic_object.hpp"
 
 using namespace Tarsel;
 using Amulet = Player::Tarsel_PlayerAmulet;
@@ -74,6 +76,81 @@ TEST_F(AmuletTest, OutsideTheFinalBattlesAuraEveryGlyphRunsDownAndNoneRecharges)
     flags().IsInsideGlyphAura = true;
     play(2.1f);
     EXPECT_EQ(amulet().Glyphs.front().PowerState, Amulet::PowerStates::Idle);
+}
+
+}
+
+namespace {
+
+/// The simplest kind: it only answers to the power.
+class Seal : public Mistic::Tarsel_MisticObject {
+public:
+    static void describe(engine::Type<Seal>& type) { type.base<Mistic::Tarsel_MisticObject>(); }
+    void Init() override {}
+};
+
+class Beam : public AmuletTest {
+protected:
+    Beam() { types.add<Seal>(); }
+
+    void SetUp() override
+    {
+        AmuletTest::SetUp();
+        profiles().CollectObject(ObjectId::Flashlight, 1);
+        profiles().CollectObject(ObjectId::OldGodsAmulet, 1);
+        profiles().UnlockGlyph(Glyphs::Light);
+        profiles().UnlockGlyph(Glyphs::Life);
+        hub().PFlashLight->CurrentEnergy = 1;
+        amulet().ChangeGlyph(Glyphs::Light);
+        seal = add("Seal: {position: [0, 1.4, 4], BoxCollider: {Size: [6, 4, 0.4]}, "
+                   "Seal: {Type: Light, CheckProfileAtStart: false}}")
+                   ->get<Seal>();
+        press("Amulet");
+        ASSERT_TRUE(playUntil([&] { return flags().IsUsingAmulet; }, 2));
+    }
+
+    engine::Ref<Seal> seal;
+};
+
+TEST_F(Beam, HoldingTheBeamOnALockedObjectOfTheGlyphDrainsItAndUnlocksTheObject)
+{
+    ASSERT_TRUE(playUntil([&] { return seal->IsReceivingPower; }, 1));
+    EXPECT_EQ(amulet().Glyphs[0].PowerState, Amulet::PowerStates::Consuming);
+    ASSERT_TRUE(playUntil([&] { return seal->IsUnlocked; }, 1.2f));
+    EXPECT_FALSE(seal->IsReceivingPower);
+    EXPECT_TRUE(profiles().MistcElementLocked("0Light"));
+    EXPECT_EQ(amulet().Glyphs[0].PowerState, Amulet::PowerStates::Restoring);
+    EXPECT_THAT(heard(), testing::Contains("play_sx_int_glyph_activate_shatter on Amulet"));
+}
+
+TEST_F(Beam, PuttingTheAmuletAwayStopsThePowerAndTheDrainRunsOutWithoutAnUnlock)
+{
+    ASSERT_TRUE(playUntil([&] { return seal->IsReceivingPower; }, 1));
+    press("Amulet");
+    play(0.1f);
+    EXPECT_FALSE(seal->IsReceivingPower);
+    play(3);
+    EXPECT_FALSE(seal->IsUnlocked);
+}
+
+TEST_F(Beam, SwappingToARechargingGlyphStopsThePowerOfTheObject)
+{
+    amulet().Glyphs[1].PowerState = Amulet::PowerStates::Restoring;
+    amulet().Glyphs[1].PowerTimer = 2;
+    ASSERT_TRUE(playUntil([&] { return seal->IsReceivingPower; }, 1));
+    amulet().ChangeGlyph(Glyphs::Life);
+    play(0.1f);
+    EXPECT_FALSE(seal->IsReceivingPower);
+    play(2);
+    EXPECT_FALSE(seal->IsUnlocked) << "the light's drain ran out off the object";
+}
+
+TEST_F(Beam, AnObjectOfAnotherGlyphTakesNoPower)
+{
+    seal->Type = Glyphs::Life;
+    play(1.5f);
+    EXPECT_FALSE(seal->IsReceivingPower);
+    EXPECT_FALSE(seal->IsUnlocked);
 }
 
 }

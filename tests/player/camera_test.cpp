@@ -1,3 +1,5 @@
+#include "engine/render/post_processing.hpp"
+#include "player/damage/player_damage.hpp"
 #include "player/flashlight/player_flashlight.hpp"
 #include "tests/player/player_test.hpp"
 
@@ -89,6 +91,43 @@ TEST_F(Camera, AShakeFadesOutAndGoesOnOutsideOfPlay)
     camera().ShakeCamera(2, 1);
     frames();
     EXPECT_GT(engine::angle(still, camera().object().rotation()), 0);
+}
+
+}
+
+namespace {
+
+class CameraEffects : public test::PlayerTest {};
+
+TEST_F(CameraEffects, TheViewBlursBehindTheInventoryAndClearsInPlay)
+{
+    startPlaying();
+    const auto blur = camera().object().get<engine::BlurEffect>();
+    EXPECT_FALSE(blur->enabled());
+    states().CurrentState = GameState::Inventory;
+    play(0.5f);
+    EXPECT_TRUE(blur->enabled());
+    EXPECT_EQ(blur->iterations, 10);
+    states().CurrentState = GameState::Playing;
+    play(0.5f);
+    EXPECT_FALSE(blur->enabled());
+}
+
+TEST_F(CameraEffects, TheExposureRampsAFrameAStepAndThenCallsBack)
+{
+    startPlaying();
+    const engine::Ref<engine::Object> caller = add("Caller: {Tarsel_PlayerDamage: {}}");
+    const auto profile = camera().object().get<engine::PostProcessing>()->profile;
+    frames();
+    camera().SetExposure(5, caller->get<Tarsel::Player::Tarsel_PlayerDamage>(), "Die");
+    EXPECT_EQ(profile->exposure, 1) << "the first step within the call";
+    frames(3);
+    EXPECT_EQ(profile->exposure, 4);
+    frames();
+    EXPECT_EQ(profile->exposure, 5);
+    EXPECT_FALSE(flags().IsDead);
+    play(0.2f);
+    EXPECT_TRUE(flags().IsDead) << "called back by name 0.1 s after the ramp";
 }
 
 }

@@ -130,3 +130,39 @@ TEST_F(Hub, AnActionGivesControlBackOnlyWhenTheAnimatorReturnsToLocomotionAndLea
 }
 
 }
+
+namespace {
+
+class Eyes : public test::PlayerTest {};
+
+TEST_F(Eyes, AGazeOfNoTimeOrAFrameLongerThanItsTimeIsReplacedAndNeverFreezesTheEyes)
+{
+    startPlaying();
+    hub().PEyes.CurTime = 0;
+    hub().PEyes.CenterTime = 0;
+    hub().PEyes.RandomTime = 0;
+    const engine::Ref<engine::Object> eye = hub().PEyes.LeftEye;
+    std::set<std::tuple<float, float, float>> gazes;
+    for (int frame = 0; frame < 60; ++frame) {
+        frames();
+        const engine::Quat rotation = eye->localRotation();
+        ASSERT_FALSE(std::isnan(rotation.w));
+        gazes.insert({rotation.x, rotation.y, rotation.z});
+    }
+    EXPECT_GT(gazes.size(), 5u);
+}
+
+TEST_F(Hub, TheBreathComesAfterEightSecondsOfRunningAndStopsWithTheRun)
+{
+    startPlaying();
+    engine::input().feedAction("Move Vertical", 1);
+    play(7.9f);
+    EXPECT_THAT(heard(), testing::Not(testing::Contains("play_vx_nilo_wild_medium_breathing on Player")));
+    play(0.3f);
+    EXPECT_THAT(heard(), testing::Contains("play_vx_nilo_wild_medium_breathing on Player"));
+    engine::input().feedAction("Move Vertical", 0);
+    play(0.1f);
+    EXPECT_THAT(heard(), testing::Contains("stop_vx_nilo_wild_medium_breathing on Player"));
+}
+
+}

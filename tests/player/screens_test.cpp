@@ -43,8 +43,8 @@ TEST_F(Screens, TheGlyphWheelOpensAtTheRaisingClipsEventsAndClosingItLowersTheAm
     EXPECT_EQ(states().CurrentState, GameState::Glyphs);
     EXPECT_THAT(heard(), testing::Contains("play_sx_ui_glyphwheel_open on Amulet"));
 
-    wheel().HideSymbols();
-    EXPECT_FALSE(flags().IsSelectingGlyph);
+    press("Symbol");
+    ASSERT_TRUE(playUntil([&] { return !flags().IsSelectingGlyph; }, 1)) << "the wheel closes on its own button";
     EXPECT_FALSE(amuletUp());
     ASSERT_TRUE(playUntil([&] { return animator().currentState().hasTag("Locomotion"); }, 2));
     EXPECT_EQ(states().CurrentState, GameState::Playing);

@@ -3,9 +3,12 @@
 #include "engine/render/display.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/model.hpp"
 #include "engine/render/scenery.hpp"
 #include "tests/engine/render/model_files.hpp"
 #include "tests/support/engine_test.hpp"
+
+#include <fstream>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -90,6 +93,24 @@ TEST_F(SceneDataTest, AModelFileGivesAPartForEachMeshInItsPlace)
     EXPECT_GT(dot(faceNormal(*mesh, 0), -Forward), 0);
 }
 
+TEST_F(SceneDataTest, ASkinnedModelBendsWithItsAnimatedJoints)
+{
+    write("strip.gltf", test::bendingGltfFile());
+    add("Strip: {ModelInstance: {Model: strip.gltf, Looping: false}}");
+    const Ref<SkinnedMeshRenderer> skin = find<SkinnedMeshRenderer>("Strip/Strip");
+    ASSERT_TRUE(skin);
+    ASSERT_EQ(skin->bones.size(), 2u);
+    const auto top = [&] { return skin->posed().vertices()[4].position; };
+    EXPECT_TRUE(nearlyEqual(top(), {0.1f, 2, 0}));
+
+    find<ModelInstance>("Strip")->clip = "Bend";
+    play(1);
+    // A quarter turn of the tip lays the top over to the right: glTF's left, mirrored.
+    EXPECT_NEAR(find("Strip/Root/Tip")->localEuler().z, 270, 1);
+    EXPECT_NEAR(top().x, 1, 0.05f);
+    EXPECT_NEAR(top().y, 0.9f, 0.05f);
+}
+
 TEST_F(SceneDataTest, AMissingOrDamagedFileIsAnErrorThatNamesIt)
 {
     write("broken.gltf",
@@ -155,6 +176,23 @@ TEST_F(SceneDataTest, MaterialsKeepNamedPropertiesAndKeywords)
     EXPECT_TRUE(material->hasKeyword("DISTORT_OFF"));
 }
 
+TEST_F(SceneDataTest, AProceduralMaterialPicksItsTextureByItsSelector)
+{
+    write("shrine.yaml",
+        "type: ProceduralMaterial\nFloats: {Input Selection: 1}\n"
+        "Variants: [{Size: [2, 2]}, {Size: [4, 4]}, {Size: [8, 8]}]");
+    const Ref<ProceduralMaterial> material = running().content().load<ProceduralMaterial>("shrine.yaml");
+    ASSERT_TRUE(material);
+    ASSERT_TRUE(material->texture);
+    EXPECT_EQ(material->texture->width(), 4);
+    material->setFloat("Input Selection", 2);
+    material->rebuildTextures();
+    EXPECT_EQ(material->texture->width(), 8);
+    material->setFloat("Input Selection", 7);
+    material->rebuildTextures();
+    EXPECT_EQ(material->texture->width(), 8);
+}
+
 TEST_F(SceneDataTest, ARenderersOwnMaterialLeavesTheSharedOneAlone)
 {
     write("wood.yaml", "Color: \"#806040\"");
@@ -217,4 +255,17 @@ TEST_F(SceneDataTest, LightsAndOneFrameDrawingsAreListed)
     EXPECT_TRUE(scenery().sketch().lines.empty());
 }
 
+}
+
+TEST_F(SceneDataTest, AModelReadsNoFileOutsideTheContentFolder)
+{
+    const std::vector<Vec3> corners{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    const std::string bytes(reinterpret_cast<const char*>(corners.data()), sizeof(Vec3) * corners.size());
+    std::ofstream(running().content().folder().parent_path() / "outside.bin", std::ios::binary) << bytes;
+    std::string model = test::gltfFile({corners});
+    const std::size_t uri = model.find("data:");
+    model.replace(uri, model.find('"', uri) - uri, "../outside.bin");
+    write("outside.gltf", model);
+    EXPECT_FALSE(shape("outside.gltf"));
+    EXPECT_THAT(oneError(), HasSubstr("leaves the content folder"));
 }

@@ -71,6 +71,7 @@ TEST_F(TextTest, ColourTagsAreFollowedAndBadOnesShownOrPassedOver)
         {"</color>a<b>b</b>", 2, {std::nullopt, std::nullopt}},
         {"<i>a", 4, {}},
         {"<color=red a", 11, {}},
+        {"<color=red>" + ui::literalText("<color=#00ff00>a</color>") + "b", 25, {Color{1, 0, 0}}},
     };
     for (const auto& [text, count, colors] : cases) {
         const auto quads = layOut(text);
