@@ -79,6 +79,9 @@
 #include "world/mistic/barriers/death_plant.hpp"
 #include "world/mistic/barriers/plants.hpp"
 #include "world/mistic/glyph_unlocker.hpp"
+#include "world/mistic/story/blood.hpp"
+#include "world/mistic/story/story_objects.hpp"
+#include "world/pickables/pickable_object.hpp"
 #include "world/volumes/player_volumes.hpp"
 #include "world/volumes/reveal.hpp"
 #include "world/volumes/sonik_audio_trigger.hpp"
@@ -155,7 +158,8 @@ engine::Registry registeredTypes()
         Interaction::Tarsel_FootstepArea, Interaction::Tarsel_TriggerDamage, Interaction::Tarsel_GeneratorOn,
         Mistic::Tarsel_Glyph_Unlocker, Mistic::Tarsel::Tarsel_MisticPlantOfLife, Mistic::Tarsel_MisticChain,
         Mistic::Tarsel_MisticDeathPlant, Mistic::Tarsel_MisticGoop, Mistic::Tarsel_MisticIce,
-        Interaction::Tarsel_Charger>();
+        Interaction::Tarsel_Charger, Mistic::Tarsel_MisticChest, Mistic::Tarsel_MisticCode,
+        Mistic::Tarsel_MisticDreamCatcher, Tarsel_SafeDreamCatcherZone, Mistic::Tarsel_MisticBlood>();
 
     // Creature behaviour
     {
