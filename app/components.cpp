@@ -57,6 +57,8 @@
 #include "scenes/props/char_eye.hpp"
 #include "scenes/props/scene_disabler.hpp"
 #include "scenes/props/small_props.hpp"
+#include "scenes/shots/ending_shots.hpp"
+#include "scenes/shots/house_shots.hpp"
 #include "scenes/shots/intro_shots.hpp"
 #include "scenes/shots/scene_shot.hpp"
 #include "scenes/shots/shot_tracks.hpp"
@@ -68,10 +70,13 @@
 // World objects and glyph magic
 #include "world/doors/door.hpp"
 #include "world/doors/lever_door.hpp"
+#include "world/fixtures/charger.hpp"
 #include "world/information/object_information.hpp"
 #include "world/levels/elevator.hpp"
 #include "world/levels/stairs_trigger.hpp"
-#include "world/pickables/pickable_object.hpp"
+#include "world/mistic/barriers/death_plant.hpp"
+#include "world/mistic/barriers/plants.hpp"
+#include "world/mistic/glyph_unlocker.hpp"
 #include "world/volumes/player_volumes.hpp"
 #include "world/volumes/reveal.hpp"
 #include "world/volumes/sonik_audio_trigger.hpp"
@@ -132,7 +137,10 @@ engine::Registry registeredTypes()
         Scene::Tarsel_SceneEvent_INGAME1, Scene::Tarsel_SceneEvent_INGAME2, Scene::Tarsel_SceneEvent_INGAME3,
         Scene::Tarsel_SceneEvent_INGAME4, Scene::Tarsel_SceneEvent_VessaMessages, Scene::Tarsel_ScenePortal,
         SceneShots::Tarsel_SceneShot_TheStrand, SceneShots::Tarsel_SceneShot_RainHammers,
-        SceneShots::Tarsel_SceneShot_GrannysRoom, SceneShots::Tarsel_SceneShot_Stairs>();
+        SceneShots::Tarsel_SceneShot_GrannysRoom, SceneShots::Tarsel_SceneShot_Stairs,
+        SceneShots::Tarsel_SceneShot_XmasDinningRoom, SceneShots::Tarsel_SceneShot_XmasCorridor,
+        SceneShots::Tarsel_SceneShotTellurianStart, SceneShots::Tarsel_SceneShotTellurianDeath,
+        SceneShots::Tarsel_SceneShotFinal>();
 
     // Begun for the scenes: the puzzle that they touch
     types.add<Puzzles::Tarsel_Puzzle_Phone>();
@@ -142,7 +150,10 @@ engine::Registry registeredTypes()
         Interaction::Tarsel_LeverDoor, Interaction::Tarsel_ObjectInformation, Interaction::Tarsel_Elevator,
         Interaction::Tarsel_ElevatorTriggers, Interaction::Tarsel_StairsTrigger, Interaction::Tarsel_SonikAudioTrigger,
         Interaction::RevealText, Interaction::Tarsel_HiddenImage, Interaction::Tarsel_BushTrigger,
-        Interaction::Tarsel_FootstepArea, Interaction::Tarsel_TriggerDamage, Interaction::Tarsel_GeneratorOn>();
+        Interaction::Tarsel_FootstepArea, Interaction::Tarsel_TriggerDamage, Interaction::Tarsel_GeneratorOn,
+        Mistic::Tarsel_Glyph_Unlocker, Mistic::Tarsel::Tarsel_MisticPlantOfLife, Mistic::Tarsel_MisticChain,
+        Mistic::Tarsel_MisticDeathPlant, Mistic::Tarsel_MisticGoop, Mistic::Tarsel_MisticIce,
+        Interaction::Tarsel_Charger>();
 
     // Creature behaviour
     {

@@ -30,6 +30,10 @@ void XUAI::describe(engine::Type<XUAI>& type)
     type.readable("Sensor", &XUAI::Sensor);
     type.readable("Movement", &XUAI::Movement);
     type.readable("Variables", &XUAI::runtimeVariables);
+    type.readable("State", [](XUAI& ai) {
+        const XUAI_State* state = ai.GetCurrentState();
+        return state ? state->Name : std::string();
+    });
     type.method("StopVoiceOver", &XUAI::StopVoiceOver);
     type.method("brainAnimatorEvent", &XUAI::brainAnimatorEvent);
 }
@@ -152,10 +156,22 @@ void XUAI::onPhysicsStep()
 {
     const Tarsel::GameState game = Tarsel::gameState();
     if (game == Tarsel::GameState::PauseMenu || game == Tarsel::GameState::Glyphs
-        || game == Tarsel::GameState::Cutscene)
+        || game == Tarsel::GameState::Cutscene) {
+        holdStill();
         return;
+    }
     if (Movement)
         Movement->Update();
+}
+
+void XUAI::holdStill()
+{
+    // A movement that sets the body's velocity would otherwise glide on while it is not stepped. Root motion is not
+    // part of the velocity, and a fall goes on.
+    if (!_aiRigidBody || _aiRigidBody->isKinematic())
+        return;
+    const engine::Vec3 velocity = _aiRigidBody->velocity();
+    _aiRigidBody->setVelocity({0, _aiRigidBody->usesGravity() ? velocity.y : 0, 0});
 }
 
 void XUAI::onAnimatorIk(int layer)

@@ -103,6 +103,7 @@ private:
     void onAnimatorIk(int layer) override;
     void onDestroy() override;
 
+    void holdStill();
     void copyVariables();
     void copyActions(const std::vector<engine::Ref<XUAI_SchemeStateActions>>& scheme,
         std::vector<engine::Ref<XUAI_SchemeStateActions>>& own, int& total, bool entering);

@@ -79,12 +79,18 @@ fs::path Content::locate(const Node& path) const
 {
     std::error_code error;
     const fs::path file = fs::weakly_canonical(folder_ / path.text(), error);
-    const bool inside = std::mismatch(folder_.begin(), folder_.end(), file.begin(), file.end()).first == folder_.end();
-    if (!error && (!inside || fs::path(path.text()).is_absolute()))
+    if (!error && (!holds(file) || fs::path(path.text()).is_absolute()))
         path.fail(fmt::format("\"{}\" leaves the content folder", path.text()));
     if (error || !fs::exists(file, error))
         path.fail(fmt::format("there is no file \"{}\"", path.text()));
     return file;
+}
+
+bool Content::holds(const fs::path& file) const
+{
+    std::error_code error;
+    const fs::path real = fs::weakly_canonical(file, error);
+    return !error && std::mismatch(folder_.begin(), folder_.end(), real.begin(), real.end()).first == folder_.end();
 }
 
 std::string Content::readFile(const Node& path) const

@@ -42,6 +42,9 @@ public:
     // These three take a path relative to the content folder, and throw a ContentError that points at the node when
     // the file is missing, unreadable or outside the folder.
     std::filesystem::path locate(const Node& path) const;
+    /// Whether a file, named in full or from the working folder, lies inside the content folder once links are
+    /// followed.
+    bool holds(const std::filesystem::path& file) const;
     std::string readFile(const Node& path) const;
     Node readYaml(const Node& path) const;
 

@@ -404,7 +404,12 @@ void World::step()
     moved_.clear();
     int deepest = -1;
     for (Body* body : bodies_) {
-        if (body->isDynamic() && !body->walks() && body->rigid->isActive()) {
+        if (!body->isDynamic() || body->walks())
+            continue;
+        if (!body->rigid->isActive()) {
+            // The simulation stills a body that falls asleep.
+            body->velocity() = {};
+        } else {
             int depth = 0;
             for (const Object* above = &body->object(); above->parent(); above = above->parent().get())
                 ++depth;

@@ -224,6 +224,17 @@ void addNode(
 
 namespace {
 
+/// Reads a file that a model names, such as its buffers and pictures, only from inside the content folder.
+bool readInsideContent(std::vector<unsigned char>* bytes, std::string* error, const std::string& file, void* user)
+{
+    if (!content().holds(file)) {
+        if (error)
+            *error += fmt::format("\"{}\" leaves the content folder\n", file);
+        return false;
+    }
+    return tinygltf::ReadWholeFile(bytes, error, file, user);
+}
+
 tinygltf::Model loadModel(const Node& name)
 {
     const std::filesystem::path path = content().locate(name);
@@ -233,6 +244,8 @@ tinygltf::Model loadModel(const Node& name)
                               "plane) or a glTF file, not \"{}\"",
             name.text()));
     tinygltf::TinyGLTF loader;
+    loader.SetFsCallbacks(
+        {&tinygltf::FileExists, &tinygltf::ExpandFilePath, &readInsideContent, &tinygltf::WriteWholeFile, nullptr});
     tinygltf::Model model;
     std::string error;
     std::string warning;

@@ -8,6 +8,34 @@
 #include <SDL.h>
 #include <stb_image_write.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+
+// Mesa keeps a little memory for the life of the process and is unloaded before the leak check runs, which then cannot
+// name it. Kept loaded to the end, its leaks are named and passed over; what the engine leaks is still found.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libEGL_mesa\nleak:libGLX_mesa\nleak:libglapi\nleak:libgbm\nleak:_dri.so\nleak:libLLVM\n";
+}
+
+namespace {
+
+void keepDriverLoaded()
+{
+    for (const char* library : {"libEGL_mesa.so.0", "libGLX_mesa.so.0", "libglapi.so.0", "libgbm.so.1",
+             "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so"})
+        dlopen(library, RTLD_LAZY | RTLD_NODELETE);
+}
+
+}
+#else
+namespace {
+
+void keepDriverLoaded() {}
+
+}
+#endif
+
 namespace engine {
 
 namespace {
@@ -47,6 +75,7 @@ void Window::open(const WindowOptions& options)
 
 void Window::create()
 {
+    keepDriverLoaded();
     // Off-screen, SDL's own driver needs no desktop; it may be missing, and then a hidden window serves.
     const bool chosenDriver = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     bool started = false;

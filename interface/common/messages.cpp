@@ -9,9 +9,10 @@ void killAllHints()
     const auto& hints = Tarsel_HelperMessage::Instance;
     if (!hints)
         return;
-    // By name: the hint screen is free to answer those that it has.
-    for (const char* method : {"KillAllMessages", "KillSubtitle", "KillTip"})
-        hints->object().send(method);
+    hints->KillAllMessages();
+    hints->KillSubtitle();
+    // The tip, where the hint screen has a method for it.
+    hints->object().send("KillTip");
 }
 
 }

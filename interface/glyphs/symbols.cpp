@@ -150,12 +150,15 @@ engine::Routine Tarsel_Symbols::FadeObject(float start, float end, float length,
         SymbolCanvasGroup->setResponsive(false);
     inTransition = false;
     CanControll = controlAfter;
-    if (controlAfter)
+    if (controlAfter) {
+        // The amulet's raised pose may have claimed the game for itself meanwhile; the wheel holds it while up.
+        setGameState(GameState::Glyphs);
         co_return;
+    }
     enableCanvas(object(), false);
     setGameState(GameState::Playing);
     if (const auto& player = Player::Tarsel_PlayerControl::Instance)
-        player->object().send("StopGlyphSelection");
+        player->StopGlyphSelection();
 }
 
 void Tarsel_Symbols::onFrame()
@@ -278,7 +281,7 @@ void Tarsel_Symbols::closeAtOnce()
 {
     if (!playerIsDead()) {
         if (const auto& player = Player::Tarsel_PlayerControl::Instance)
-            player->object().send("StopGlyphSelection");
+            player->StopGlyphSelection();
         if (const auto& states = System::Tarsel_SystemStates::Instance)
             states->SetPlayingState();
     }

@@ -9,6 +9,7 @@
 #include "interface/message/message.hpp"
 #include "player/actions/player_actions.hpp"
 #include "player/control/player_control.hpp"
+#include "world/doors/door.hpp"
 
 namespace Tarsel::IGUI {
 namespace {
@@ -16,6 +17,9 @@ namespace {
 using Interaction::ObjectId;
 
 constexpr float RefusalShown = 1.5f;
+/// The keys that open doors from the inventory; the entrance, car and greenhouse keys open theirs in other ways.
+constexpr std::array DoorKeys{
+    ObjectId::Diningroomkey, ObjectId::Shackkey, ObjectId::ArtRoomKey, ObjectId::BasementKey, ObjectId::KitchenKey};
 
 void postOnPlayer(std::string_view event)
 {
@@ -214,9 +218,18 @@ void Tarsel_InventoryItem::useOnWorld()
 {
     const auto& player = Player::Tarsel_PlayerControl::Instance;
     bool done = false;
-    if (ObjId == ObjectId::HealthString && player && player->PActions && player->PActions->Heal()) {
+    const auto* actions = player ? player->PActions.get() : nullptr;
+    if (ObjId == ObjectId::HealthString && actions && player->PActions->Heal()) {
         closeWithClick();
         done = true;
+    }
+    if (contains(DoorKeys, ObjId) && actions) {
+        if (const auto& door = actions->GetDoorToOpen(); door && door->UnlockKey == ObjId) {
+            door->UnlockDoorWithKey(ObjId);
+            if (inventory())
+                inventory()->HideInventory();
+            done = true;
+        }
     }
     // Once done, nothing else is tried: at a painting slot the screen would close a second time.
     if (done) {

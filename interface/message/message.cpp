@@ -12,6 +12,7 @@
 #include "engine/ui/unicode.hpp"
 #include "interface/common/messages.hpp"
 #include "interface/common/screen_fade.hpp"
+#include "interface/hints/helper_message.hpp"
 #include "interface/inventory/inventory.hpp"
 #include "player/actions/player_actions.hpp"
 #include "player/control/player_control.hpp"
@@ -432,7 +433,8 @@ engine::Routine Tarsel_Message::showUsage(Interaction::ObjectId type)
         showHint("ShowFlashLight", UsageShown);
         break;
     case ObjectId::Backpack:
-        showHint("ShowInventory", UsageShown);
+        if (const auto& hints = Tarsel_HelperMessage::Instance)
+            hints->ShowInventory(UsageShown);
         break;
     case ObjectId::OldGodsAmulet:
         showHint("ShowAmulet", UsageShown);

@@ -3,16 +3,82 @@
 #include "core/common.hpp"
 #include "core/system/achievements.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "interface/hints/helper_message.hpp"
+#include "interface/inventory/inventory.hpp"
+#include "interface/message/message.hpp"
 #include "player/amulet/player_amulet.hpp"
 #include "player/camera/player_camera.hpp"
 #include "player/control/player_control.hpp"
 #include "player/damage/player_damage.hpp"
+#include "player/flashlight/player_flashlight.hpp"
 #include "player/input/player_input.hpp"
+#include "world/doors/door.hpp"
+#include "world/information/object_information.hpp"
+#include "world/pickables/pickable_object.hpp"
 
 namespace Tarsel::Player {
 namespace {
 
-enum ActionIds { GlyphWheel = 4, ScreamReaction = 10 };
+using Interaction::Tarsel_PickableObject;
+using Pick = Tarsel_PickableObject::Position;
+
+enum ActionIds {
+    PickLow = 0,
+    PickMiddle = 1,
+    PickClose = 2,
+    PickHigh = 3,
+    GlyphWheel = 4,
+    OpenTheDoor = 5,
+    TryLockedDoor = 8,
+    ScreamReaction = 10
+};
+constexpr float NotYetSeconds = 2.5f;
+constexpr float ReleaseDoorBody = 0.2f; ///< seconds
+
+int pickAction(Pick position)
+{
+    switch (position) {
+    case Pick::Down:
+        return PickLow;
+    case Pick::Middle:
+        return PickMiddle;
+    case Pick::MiddleClose:
+        return PickClose;
+    case Pick::Up:
+    case Pick::UpClose:
+        return PickHigh;
+    }
+    return PickLow;
+}
+
+bool isBetween(ObjectId id, ObjectId first, ObjectId last)
+{
+    return id >= first && id <= last;
+}
+
+bool isPainting(ObjectId id)
+{
+    return isBetween(id, ObjectId::FlowerPainting1, ObjectId::FlowerPainting4);
+}
+
+bool isOrbHalf(ObjectId id)
+{
+    return isBetween(id, ObjectId::OrbHalf1, ObjectId::OrbHalf3);
+}
+
+bool isTotem(ObjectId id)
+{
+    return isBetween(id, ObjectId::BurningCrimsonTotem, ObjectId::MoonchildTotem);
+}
+
+/// The name and text of an object; empty ones for an id that the record lacks.
+System::Tarsel_Text objectName(ObjectId id)
+{
+    const auto* entry = entryAt(texts().Object_Names.Objects, id);
+    return entry ? *entry : System::Tarsel_Text{};
+}
+
 constexpr float ScreamDelay = 1; ///< seconds
 constexpr int SlotsForAchievement = 5; ///< more than these earn it
 
@@ -26,8 +92,14 @@ void Tarsel_PlayerActions::describe(engine::Type<Tarsel_PlayerActions>& type)
     type.method("AddNewHealthSlot", &Tarsel_PlayerActions::AddNewHealthSlot);
     type.method("ShowSelectionGlyph", &Tarsel_PlayerActions::ShowSelectionGlyph);
     type.method("HideSelectionGlyph", &Tarsel_PlayerActions::HideSelectionGlyph);
+    type.method("FinishUnlockGlyph", &Tarsel_PlayerActions::FinishUnlockGlyph);
     type.method("TB_ScreamReact", &Tarsel_PlayerActions::TB_ScreamReact);
     type.method("ReceiveRewardNoRender", &Tarsel_PlayerActions::ReceiveRewardNoRender);
+    type.method("PickObject", &Tarsel_PlayerActions::PickObject);
+    type.method("FinishPickingItem", &Tarsel_PlayerActions::FinishPickingItem);
+    type.method("OpenDoor", &Tarsel_PlayerActions::OpenDoor);
+    type.method("ReleaseBodyDoor", &Tarsel_PlayerActions::ReleaseBodyDoor);
+    type.method("ShowObjectInformation", &Tarsel_PlayerActions::ShowObjectInformation);
     type.method("screamReactAnimation", &Tarsel_PlayerActions::screamReactAnimation);
 }
 
@@ -132,9 +204,174 @@ void Tarsel_PlayerActions::HideSelectionGlyph()
     }
 }
 
+void Tarsel_PlayerActions::PickObject()
+{
+    if (!Player || !Player->PStates.CanPickup || !objectToPickup)
+        return;
+    Tarsel_PickableObject& pickable = *objectToPickup;
+    PlayerStates& states = Player->PStates;
+    const bool needsBackpack = isPainting(pickable.Id) || pickable.Id == ObjectId::BatteryCharger;
+    if (needsBackpack && !profiles().CollectedObject(ObjectId::Backpack)) {
+        if (const auto& hints = IGUI::Tarsel_HelperMessage::Instance)
+            hints->ShowSubtitle(texts().Game_Interactions.CannotPickYet, NotYetSeconds);
+        return;
+    }
+    if (pickable.isAmulet()) {
+        states.IsPickingObject = true;
+        Player->StartCutsceneGetTheAmulet(pickable.CutSceneObject, objectToPickup);
+        setActive(pickable.ObjectsToActivate, true);
+        return;
+    }
+    if (const auto& animator = Player->PComponents.Animator) {
+        animator->setInt("ActionId", pickAction(pickable.PickPosition));
+        animator->setTrigger("Action");
+    }
+    states.IsPickingObject = true;
+}
+
+void Tarsel_PlayerActions::FinishPickingItem()
+{
+    if (!Player)
+        return;
+    if (const engine::Ref<Tarsel_PickableObject> held = objectToPickup) {
+        Tarsel_PickableObject& pickable = *held;
+        const ObjectId id = pickable.Id;
+        const auto& camera = Player->PComponents.Camera;
+        const auto onCamera = [&](std::string_view event) {
+            if (camera)
+                camera->postSound(event);
+        };
+        if (id == ObjectId::Backpack && !profiles().CollectedObject(ObjectId::Backpack)) {
+            setActive(Player->PBackPack.BackackGO, true);
+            Player->postSound("play_sx_int_item_backpack_pickup");
+        }
+        if (id == ObjectId::Flashlight) {
+            if (Player->PFlashLight)
+                setActive(Player->PFlashLight->FLightGO, true);
+            Player->postSound("play_vx_nilo_wild_confused");
+        }
+        if (isBetween(id, ObjectId::LightDisc1, ObjectId::LightDisc3))
+            Player->postSound("play_vx_nilo_wild_confused");
+        // Every object, so that the backpack's first one is heard twice.
+        Player->postSound("play_sx_int_item_backpack_pickup");
+        if (isPainting(id))
+            Player->postSound("play_sx_int_item_painting_pickup");
+        if (isTotem(id))
+            onCamera("play_mx_forest_sti_idol_collect");
+        if (isOrbHalf(id))
+            onCamera("play_mx_universal_sti_moonorb_piece_collect");
+        if (id == ObjectId::Crank)
+            onCamera("play_mx_universal_sti_tension_nontonal_a");
+        if (id == ObjectId::Sword)
+            onCamera("play_mx_subterrain_sti_lightsword_collect");
+        pickable.FinishPickableEvent();
+        pickable.object().destroy();
+        objectInfoDisplay(pickable);
+    }
+    objectToPickup = nullptr;
+    Player->PStates.CanPickup = false;
+}
+
+void Tarsel_PlayerActions::objectInfoDisplay(Tarsel_PickableObject& pickable)
+{
+    const auto& viewer = IGUI::Tarsel_Message::Instance;
+    if (!pickable.ShowPickupMessage || !viewer)
+        return;
+    const ObjectId id = pickable.Id;
+    const auto& camera = Player->PComponents.Camera;
+    if (pickable.Type == Tarsel_PickableObject::ObjectType::PageFile) {
+        viewer->ShowPageContent(std::to_string(pickable.PageId), pickable.Texture, std::nullopt, std::nullopt);
+        Player->postSound("play_sx_int_item_paper_pickup");
+        return;
+    }
+    const auto& view = IGUI::Tarsel_UI3DItem::Instance;
+    if (pickable.UI3dPrefab && view) {
+        const System::Tarsel_Text entry = objectName(id);
+        if (isOrbHalf(id) && profiles().HasAllOrbParts()) {
+            view->RenderCompletedOrb();
+            viewer->ShowMessage(
+                objectName(ObjectId::CompletedOrb).Text, entry.Text, nullptr, true, ObjectId::CompletedOrb);
+            Player->postSound("play_sx_item_moonorb_assemble");
+        } else {
+            view->RenderCollectedObject(pickable.UI3dPrefab, !isPainting(id));
+            viewer->ShowMessage(entry.Title, entry.Text, nullptr, true, id);
+        }
+    }
+    if (!camera)
+        return;
+    if (!isPainting(id))
+        camera->postSound("play_sx_int_item_generic_pickup");
+    if (id == ObjectId::OldGodsAmulet || isTotem(id) || id == ObjectId::SwanHeart || id == ObjectId::Sword)
+        camera->postSound("play_sx_ui_important_item_pickup");
+}
+
+void Tarsel_PlayerActions::ReceiveReward(engine::Ref<engine::Template> model, ObjectId id)
+{
+    profiles().CollectObject(id, 1);
+    if (const auto& view = IGUI::Tarsel_UI3DItem::Instance)
+        view->RenderCollectedObject(model, true);
+    if (const auto& viewer = IGUI::Tarsel_Message::Instance) {
+        const System::Tarsel_Text entry = objectName(id);
+        viewer->ShowMessage(entry.Title, entry.Text, nullptr, true, id);
+    }
+}
+
+void Tarsel_PlayerActions::OpenDoor()
+{
+    if (!Player || !doorToOpen)
+        return;
+    PlayerStates& states = Player->PStates;
+    Interaction::Tarsel_Door& door = *doorToOpen;
+    if (!states.CanOpenDoor || states.IsOpeningDoor || !door.CanOpenDoor())
+        return;
+    const auto& animator = Player->PComponents.Animator;
+    if (door.IsLocked()) {
+        if (door.LockedBy == Interaction::Tarsel_Door::LockMode::Key && door.CheckIfHasTheKey()) {
+            states.CanOpenDoor = false;
+            if (const auto& inventory = IGUI::Tarsel_Inventory::Instance)
+                inventory->ShowInventory();
+            return;
+        }
+        states.IsInteracting = true;
+        if (animator) {
+            animator->setInt("ActionId", TryLockedDoor);
+            animator->setTrigger("Action");
+        }
+        if (const auto& body = Player->PComponents.RigidBody) {
+            body->setVelocity({});
+            body->setKinematic(true);
+        }
+        callLater("ReleaseBodyDoor", ReleaseDoorBody);
+        return;
+    }
+    if (animator) {
+        animator->setInt("ActionId", OpenTheDoor);
+        animator->setTrigger("Action");
+    }
+    setGameState(GameState::Action);
+}
+
+void Tarsel_PlayerActions::ReleaseBodyDoor()
+{
+    if (Player && Player->PComponents.RigidBody)
+        Player->PComponents.RigidBody->setKinematic(false);
+}
+
+void Tarsel_PlayerActions::ShowObjectInformation()
+{
+    if (objInformation)
+        objInformation->ShowInformation();
+}
+
 void Tarsel_PlayerActions::ReceiveRewardNoRender(ObjectId id)
 {
     profiles().CollectObject(id, 1);
+}
+
+void Tarsel_PlayerActions::FinishUnlockGlyph()
+{
+    if (Player && Player->PComponents.Animator)
+        Player->PComponents.Animator->setTrigger("Finish");
 }
 
 void Tarsel_PlayerActions::TB_ScreamReact()

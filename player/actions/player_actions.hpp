@@ -1,6 +1,10 @@
 #pragma once
 
 #include "engine/engine.hpp"
+
+namespace engine {
+class Template;
+}
 #include "world/object_id.hpp"
 
 namespace Tarsel::Interaction {
@@ -41,8 +45,19 @@ public:
 
     void ShowSelectionGlyph();
     void HideSelectionGlyph();
+    /// Starts the pick clip, or the amulet's sequence; the clip's event finishes it.
+    void PickObject();
+    /// The pick clip has reached the object: it is taken, recorded and shown.
+    void FinishPickingItem();
+    /// An open door swings, a key door opens the inventory, any other rattles.
+    void OpenDoor();
+    void ShowObjectInformation();
+    /// Collects the object and shows its model and name.
+    void ReceiveReward(engine::Ref<engine::Template> model, ObjectId id);
     /// Only the collection, without showing it.
     void ReceiveRewardNoRender(ObjectId id);
+    /// Ends the taking of a glyph at its shrine.
+    void FinishUnlockGlyph();
     /// A creature's scream: the reaction comes a second later.
     void TB_ScreamReact();
 
@@ -77,6 +92,8 @@ private:
 
     engine::Routine healing(float target);
     void screamReactAnimation();
+    void ReleaseBodyDoor();
+    void objectInfoDisplay(Interaction::Tarsel_PickableObject& pickable);
 
     engine::Ref<Interaction::Tarsel_Door> doorToOpen;
     engine::Ref<Interaction::Tarsel_PickableObject> objectToPickup;

@@ -8,6 +8,14 @@ namespace Tarsel::System {
 class Tarsel_SystemStates;
 }
 
+namespace Tarsel::Interaction {
+class Tarsel_PickableObject;
+}
+
+namespace Tarsel::Scene::CutScene {
+class Tarsel_CutScene;
+}
+
 namespace Tarsel::Player {
 
 /// The player's hub in a scene, through which the rest of the game reaches the player. Each scene has its own; a
@@ -46,6 +54,9 @@ public:
     /// A scene shot ends the seated clip; two seconds later any move gets the player up.
     void WaitInputToGetUp();
     void GetUpFromBed();
+    /// The amulet's pick-up: a camera-path cut-scene on the player's own clip.
+    void StartCutsceneGetTheAmulet(engine::Ref<Scene::CutScene::Tarsel_CutScene> cutscene,
+        engine::Ref<Interaction::Tarsel_PickableObject> pickable);
 
     // Flashlight gestures of the upper body.
     void ShakeHandWithFlashlight();
@@ -86,7 +97,11 @@ private:
     engine::Routine getUp();
 
     // Animation events, each with the stage of its clip.
+    void _eventPickItem(int stage);
+    void _eventOpenDoor(int stage);
+    void _eventLockedDoor(int stage);
     void _eventGlyphSelection(int stage);
+    void _eventCutSceneGetAmulet(int stage);
     void _eventGetUpFromBed();
     void _eventBedWaitInput() {}
     void _eventGetFlashLight(int stage);
@@ -105,6 +120,8 @@ private:
     engine::Quat _matchTargetRotation;
     bool _doMatchTarget = false;
     float shakeFlashlightTimer = 3; ///< seconds of flicker before the next shake may start
+    engine::Ref<Scene::CutScene::Tarsel_CutScene> _cutsceneObject;
+    engine::Ref<Interaction::Tarsel_PickableObject> _cutscenePickObject;
     engine::Ref<engine::Object> lookAtTarget;
     engine::Vec3 lookAtTargetPos;
     float elapsedTimeForTask = 0;

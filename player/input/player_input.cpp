@@ -103,8 +103,24 @@ bool Tarsel_PlayerInput::serveInteraction()
     const auto& actions = Player->PActions;
     if (!actions)
         return false;
-    if (input().pressed("Heal") && actions->CanInteract()) {
+    const PlayerStates& states = Player->PStates;
+    const bool canInteract = actions->CanInteract();
+    if (input().pressed("Heal") && canInteract) {
         actions->Heal();
+        return true;
+    }
+    if (!input().pressed("Interact") || !canInteract)
+        return false;
+    if (states.CanPickup) {
+        actions->PickObject();
+        return true;
+    }
+    if (states.CanShowObjInfo) {
+        actions->ShowObjectInformation();
+        return true;
+    }
+    if (states.CanOpenDoor) {
+        actions->OpenDoor();
         return true;
     }
     return false;

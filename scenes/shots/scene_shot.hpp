@@ -84,9 +84,11 @@ protected:
     engine::Ref<VoiceOver::Tarsel_VoiceOverManager> voiceOverManager;
     std::vector<VoiceOver::Tarsel_VoiceOver::VoiceOver> voiceOverData;
 
+    /// The skip offer on a tap. Kinds with a frame step of their own call it first.
+    void onFrame() override;
+
 private:
     void onFirstFrame() override;
-    void onFrame() override;
 
     void delayedStart();
     void showSkipButton();

@@ -81,6 +81,13 @@ TEST_F(Host, ACreatureCopiesItsSchemeEntersItsInitialStateAndJoinsTheList)
     host->UpdateVariable(0, 99);
     EXPECT_EQ(other->GetIntegerVariable(0), 1);
 
+    two->setActive(false);
+    frames();
+    two->setActive(true);
+    EXPECT_EQ(brain(two).enables, 1) << "told of each switch-on after the start";
+    EXPECT_EQ(brain(one).enables, 0);
+    EXPECT_EQ(creatures().count(), 2) << "a creature switched off stays listed";
+
     two->destroy();
     frames();
     EXPECT_EQ(creatures().count(), 1);
@@ -125,8 +132,9 @@ TEST_F(Host, ThePauseMenuAndTheGlyphWheelFreezeTheCreatureAndCutscenesStopOnlyIt
         GameState state;
         bool thinks, moves;
     };
-    for (const Case& row : {Case{GameState::PauseMenu, false, false}, Case{GameState::Glyphs, false, false},
-             Case{GameState::Cutscene, true, false}, Case{GameState::Playing, true, true}}) {
+    for (const Case& row : {Case{GameState::Playing, true, true}, Case{GameState::PauseMenu, false, false},
+             Case{GameState::Playing, true, true}, Case{GameState::Glyphs, false, false},
+             Case{GameState::Playing, true, true}, Case{GameState::Cutscene, true, false}}) {
         SCOPED_TRACE(static_cast<int>(row.state));
         states().CurrentState = row.state;
         const int updates = brain(creature).updates;
@@ -134,9 +142,7 @@ TEST_F(Host, ThePauseMenuAndTheGlyphWheelFreezeTheCreatureAndCutscenesStopOnlyIt
         play(0.3f);
         EXPECT_EQ(brain(creature).updates > updates, row.thinks);
         EXPECT_EQ(animator->Speed, row.thinks ? 1.0f : 0.0f);
-        EXPECT_EQ(creature->position().z > z + 0.05f, row.moves);
-        if (!row.moves)
-            host->AiRigidBody()->setVelocity(engine::Vec3(0));
+        EXPECT_EQ(creature->position().z > z + 0.05f, row.moves) << "also when it was on its way";
     }
 }
 

@@ -155,6 +155,23 @@ TEST_F(Menus, ThePauseMenuTakesCancelOnlyOnceItIsUpAndAResumeIsNotUndoneByTheOpt
     EXPECT_FALSE(find("Pause")->get<engine::ui::Canvas>()->enabled());
 }
 
+TEST_F(Menus, LeavingFromThePauseMenuReadsTheSavesAgainAndAsksForTheMainMenuOnce)
+{
+    startGame();
+    addInGameMenus();
+    auto& pause = *Menu::Tarsel_InGameMenu::Instance;
+    pause.ShowMenu();
+    play(0.4f);
+    profiles().ProfileSaveData.Data[2]->TotalSaves = 7;
+    const auto visits = [&] { return std::ranges::count(running().scenes().history(), std::string("A_Menu")); };
+    const auto before = visits();
+    pause.QuitGame();
+    ASSERT_TRUE(playUntil([&] { return visits() > before; }, 6));
+    play(5);
+    EXPECT_EQ(visits(), before + 1);
+    EXPECT_EQ(profiles().ProfileSaveData.Data[2]->TotalSaves, 0) << "what the file holds";
+}
+
 TEST_F(Menus, GameOverWithoutASaveStartsANewGameInTheHouseAsIfFromTheMenu)
 {
     startGame();

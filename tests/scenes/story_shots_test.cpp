@@ -1,5 +1,12 @@
+#include "engine/animation/ik.hpp"
+#include "engine/render/post_processing.hpp"
+#include "engine/timeline/camera_rig.hpp"
+#include "player/camera/player_camera.hpp"
 #include "player/control/player_control.hpp"
 #include "player/flashlight/player_flashlight.hpp"
+#include "scenes/props/small_props.hpp"
+#include "scenes/shots/ending_shots.hpp"
+#include "scenes/shots/house_shots.hpp"
 #include "scenes/shots/intro_shots.hpp"
 #include "tests/scenes/scene_test.hpp"
 
@@ -9,6 +16,27 @@ using testing::Contains;
 
 namespace {
 
+/// Stands for the telephone's leave step, which the corridor's skip calls by name.
+class PhoneEar : public engine::Component {
+public:
+    int glyphs = 0;
+
+    std::vector<std::string> told;
+
+    static void describe(engine::Type<PhoneEar>& type)
+    {
+        type.method("ExternalOnLeaveCall", &PhoneEar::leave);
+        type.method("PresentGlyph", &PhoneEar::present);
+    }
+
+private:
+    void present() { ++glyphs; }
+    void leave()
+    {
+        told.push_back(liveProfile() && profiles().IsPuzzleSolved(PuzzleId::ChristmasCode) ? "after" : "before");
+    }
+};
+
 class StoryShots : public test::SceneTest {
 protected:
     StoryShots()
@@ -16,11 +44,13 @@ protected:
         write("manifest.yaml", R"(
 firstScene: 00_START
 layers: [Default, Ground, Player, Enemy]
-tags: [Player, Enemy]
-scenes: {00_START: start.yaml, Empty: empty.yaml, A_Menu: menu.yaml, C_RainHammersGlass: menu.yaml, D_House: menu.yaml}
+tags: [Player, Enemy, MainCamera]
+scenes: {00_START: start.yaml, Empty: empty.yaml, A_Menu: menu.yaml, C_RainHammersGlass: menu.yaml, D_House: menu.yaml,
+  O_Credits: menu.yaml}
 resources: {EN: lang/EN.xml, VOT: vot.xml}
 )");
         write("still.yaml", "type: Timeline\nLength: 10\nTracks: []");
+        types.add<PhoneEar>();
     }
 
     void SetUp() override { startPlaying(); }
@@ -94,6 +124,129 @@ TEST_F(StoryShots, TheLadderLeavesAPlayerWithoutFinalMarkUprightAndRefillsOnlyOn
     EXPECT_TRUE(engine::nearlyEqual(nilo->object().rotation(), engine::Quat(1, 0, 0, 0)));
     EXPECT_EQ(states().CurrentState, GameState::Playing);
     EXPECT_FALSE(find("Shot/Black")->activeSelf());
+}
+
+TEST_F(StoryShots, TheDiningRoomKeepsItsDoorsLockedUntilSeenAndLeavesTheArtRoomLocked)
+{
+    const auto nilo = player();
+    const auto dinner = shot<Tarsel_SceneShot_XmasDinningRoom>("Tarsel_SceneShot_XmasDinningRoom",
+        "ShotId: CUTSCENE_2a_Xmas_Dinning_Room, NiloPos: ./Seat, Vessa: ./Vessa, Ordessa: ./Ordessa, "
+        "ArtRoom: ./Art, GuestDoor: ./Guest, GrammaDoor: ./Gramma, Living: ./Living, Dinning: ./Dining",
+        "{Seat: {position: [0, 0, 2]}, Vessa: {}, Ordessa: {}, Art: {Tarsel_Door: {DoorID: HouseArtRoom}}, "
+        "Guest: {Tarsel_Door: {DoorID: HouseGuest}}, Gramma: {Tarsel_Door: {DoorID: HouseGrandma}}, "
+        "Living: {Tarsel_Door: {DoorID: HouseLivingRoom}}, Dining: {Tarsel_Door: {DoorID: HouseDinningRoom}}}");
+    profiles().LockDoor(DoorId::HouseBasement);
+    play(0.3f);
+    for (DoorId door : {DoorId::HouseArtRoom, DoorId::HouseGuest, DoorId::HouseGrandma, DoorId::HouseLivingRoom})
+        EXPECT_TRUE(profiles().CheckLockedDoor(door)) << int(door);
+    EXPECT_FALSE(profiles().CheckLockedDoor(DoorId::HouseBasement));
+    EXPECT_FALSE(find("Shot/Vessa")->activeSelf());
+    dinner->PlayShot();
+    EXPECT_TRUE(find("Shot/Vessa")->activeSelf());
+    EXPECT_EQ(nilo->object().parent().get(), find("Shot/Seat").get());
+    dinner->FinishShot();
+    play(0.2f);
+    EXPECT_TRUE(profiles().CheckLockedDoor(DoorId::HouseArtRoom));
+    for (DoorId door : {DoorId::HouseGuest, DoorId::HouseGrandma, DoorId::HouseLivingRoom})
+        EXPECT_FALSE(profiles().CheckLockedDoor(door)) << int(door);
+    EXPECT_EQ(states().CurrentState, GameState::Playing);
+    EXPECT_FALSE(find("Shot"));
+    EXPECT_FALSE(nilo->object().parent());
+}
+
+TEST_F(StoryShots, ASkippedCorridorLetsThePhoneLeaveFirstAndAShotWithoutItsOwnProfileLeavesTheCamerasAlone)
+{
+    player();
+    add("PlayerCamera: {Tarsel_PlayerCamera: {}, Camera: {}, PostProcessing: {Profile: {}}}");
+    frames();
+    const auto cameraPost = find<engine::PostProcessing>("PlayerCamera");
+    const engine::Ref<engine::PostProfile> own = cameraPost->profile;
+    const auto call = shot<Tarsel_SceneShot_XmasCorridor>("Tarsel_SceneShot_XmasCorridor",
+        "ShotId: CUTSCENE_2b_Xmas_the_lower_corridor, m_PhonePuzzle: ./Phone, PhoneModel: ./Model, "
+        "PhonePosition: ./Table, ClosedAttic: ./Shut, OpenAttic: ./Open",
+        "{Phone: {Tarsel_Puzzle_Phone: {}, PhoneEar: {}}, Model: {active: false}, Table: {position: [1, 1, 0]}, "
+        "Shut: {}, Open: {active: false}}");
+    play(0.3f);
+    call->PlayShot();
+    EXPECT_TRUE(find("Shot/Table/Model")->activeSelf());
+    call->SkipCutscene();
+    EXPECT_THAT(find<PhoneEar>("Shot/Phone")->told, testing::ElementsAre("before"));
+    EXPECT_TRUE(profiles().IsPuzzleSolved(PuzzleId::ChristmasCode));
+    EXPECT_EQ(cameraPost->profile, own);
+    EXPECT_TRUE(find("Shot/Open")->activeSelf());
+    EXPECT_EQ(states().CurrentState, GameState::Playing);
+}
+
+TEST_F(StoryShots, TheEpilogueStopsTheCarTurnsTheHeadSmoothlyAndGoesToTheCreditsOnce)
+{
+    const auto ending = shot<Tarsel_SceneShotFinal>("Tarsel_SceneShotFinal",
+        "PlayMode: Always, Car: ./Car, Look: ./Head, LookTarget: ./Target",
+        "{Car: {C_RHG_SUV: {}}, Head: {LookAtIk: {}}, Target: {}}");
+    play(0.3f);
+    EXPECT_THAT(heard(), Contains("play_epilogue_cin on Shot"));
+    const auto look = find<engine::LookAtIk>("Shot/Head");
+    play(0.5f);
+    EXPECT_NEAR(look->Weight, 0.8f, 0.05f) << "rising by the frame time from the first frame";
+    play(1);
+    EXPECT_EQ(look->Weight, 1);
+    EXPECT_EQ(look->Target.get(), find("Shot/Target").get());
+    find("Shot/Target")->setActive(false);
+    play(0.5f);
+    EXPECT_NEAR(look->Weight, 0.5f, 0.05f);
+    find<C_RHG_SUV>("Shot/Car")->Active = true;
+    ending->EventOne();
+    EXPECT_FALSE(find<C_RHG_SUV>("Shot/Car")->Active);
+    ending->FinishShot();
+    ending->FinishShot();
+    EXPECT_EQ(states().CurrentScene, Scenes::O_Credits);
+    EXPECT_NE(states().LastScene, Scenes::O_Credits) << "asked for once";
+}
+
+TEST_F(StoryShots, TheTellurianScreamShakesTheCameraAndSplitsThePictureUntilFull)
+{
+    add("Main: {tag: MainCamera, Camera: {}, PostProcessing: {Profile: {}}}");
+    const auto entrance = shot<Tarsel_SceneShotTellurianStart>("Tarsel_SceneShotTellurianStart",
+        "PlayMode: Always, Tellurian: ./Beast, TellurianPos: ./Mark, ShakeCam: ./Shake",
+        "{Beast: {}, Mark: {position: [0, 0, 5]}, Shake: {VirtualCamera: {}, CameraNoise: {}}}");
+    play(0.3f);
+    EXPECT_TRUE(engine::nearlyEqual(find("Shot/Mark/Beast")->position(), engine::Vec3(0, 0, 5)));
+    entrance->EventTwo();
+    frames();
+    const auto noise = find<engine::CameraNoise>("Shot/Shake");
+    EXPECT_EQ(noise->FrequencyGain, 3.5f);
+    play(0.5f);
+    const auto profile = find<engine::PostProcessing>("Main")->profile;
+    EXPECT_EQ(profile->aberrationIntensity, 1);
+    play(1.4f);
+    EXPECT_EQ(noise->AmplitudeGain, 0);
+    EXPECT_THAT(heard(), Contains("play_sx_npc_enemy_tellurian_idle on Beast"));
+}
+
+TEST_F(StoryShots, WithoutAPostProfileTheEntranceWarnsAndLeavesThePictureAlone)
+{
+    const auto entrance = shot<Tarsel_SceneShotTellurianStart>("Tarsel_SceneShotTellurianStart", "PlayMode: Always");
+    play(0.3f);
+    EXPECT_THAT(warnings, Contains("WARNING :: Post Process Profile is null"));
+    entrance->EventTwo();
+    play(0.5f);
+}
+
+TEST_F(StoryShots, TheTellurianDefeatPresentsItsShrineTwoSecondsAndAHalfAfterItsEnd)
+{
+    const auto defeat = shot<Tarsel_SceneShotTellurianDeath>(
+        "Tarsel_SceneShotTellurianDeath", "PlayMode: Always, GlyphUnlocker: ./Shrine", "{Shrine: {PhoneEar: {}}}");
+    play(0.3f);
+    defeat->PlayShot();
+    EXPECT_EQ(states().CurrentState, GameState::Cutscene);
+    defeat->FinishShot();
+    EXPECT_EQ(states().CurrentState, GameState::Playing);
+    const auto shrine = find<PhoneEar>("Shot/Shrine");
+    play(2.4f);
+    EXPECT_EQ(shrine->glyphs, 0);
+    play(0.15f);
+    EXPECT_EQ(shrine->glyphs, 1);
+    play(0.1f);
+    EXPECT_FALSE(find("Shot")) << "a tenth of a second after the shrine";
 }
 
 }

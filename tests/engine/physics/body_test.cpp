@@ -101,6 +101,7 @@ TEST_F(BodyTest, RestingBodySleepsAndWakesWhenDisturbed)
     const Ref<Object> ground = floor();
     const Ref<RigidBody> body = add("Crate: {position: [0, 0.5, 0], BoxCollider: {}, RigidBody: {}}")->get<RigidBody>();
     EXPECT_TRUE(playUntil([&] { return body->isSleeping(); }, 3));
+    EXPECT_EQ(body->velocity(), Vec3()) << "a sleeping body is still";
 
     body->addImpulse({0, 1, 0});
     EXPECT_FALSE(body->isSleeping());

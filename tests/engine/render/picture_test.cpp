@@ -207,6 +207,23 @@ TEST_F(PictureTest, LinesAndLooseMeshesShowForOneFrame)
     EXPECT_EQ(seen(next, {-2, 0, -0.5f}, "Eye"), Background);
 }
 
+TEST_F(PictureTest, TheWindowFollowsTheDisplayAndTellsTheCameras)
+{
+    EXPECT_FALSE(display().resolutions().empty());
+    int before = 0;
+    int after = 0;
+    find<Camera>("Eye")->beforeDrawing.connect([&] { ++before; });
+    find<Camera>("Eye")->afterDrawing.connect([&] { ++after; });
+    display().setResolution({96, 64}, false);
+    const Screenshot shot = shoot();
+    EXPECT_EQ(shot.width, 96);
+    EXPECT_EQ(shot.height, 64);
+    EXPECT_EQ(display().size(), Vec2(96, 64));
+    // Only frames that are really drawn are told of: here, the one picture taken.
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(after, 1);
+}
+
 TEST_F(PictureTest, WhatLiesOutsideTheViewIsNotDrawn)
 {
     add("Ahead: {MeshRenderer: {Mesh: cube}}");

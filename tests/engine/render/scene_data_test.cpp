@@ -8,6 +8,8 @@
 #include "tests/engine/render/model_files.hpp"
 #include "tests/support/engine_test.hpp"
 
+#include <fstream>
+
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -174,6 +176,23 @@ TEST_F(SceneDataTest, MaterialsKeepNamedPropertiesAndKeywords)
     EXPECT_TRUE(material->hasKeyword("DISTORT_OFF"));
 }
 
+TEST_F(SceneDataTest, AProceduralMaterialPicksItsTextureByItsSelector)
+{
+    write("shrine.yaml",
+        "type: ProceduralMaterial\nFloats: {Input Selection: 1}\n"
+        "Variants: [{Size: [2, 2]}, {Size: [4, 4]}, {Size: [8, 8]}]");
+    const Ref<ProceduralMaterial> material = running().content().load<ProceduralMaterial>("shrine.yaml");
+    ASSERT_TRUE(material);
+    ASSERT_TRUE(material->texture);
+    EXPECT_EQ(material->texture->width(), 4);
+    material->setFloat("Input Selection", 2);
+    material->rebuildTextures();
+    EXPECT_EQ(material->texture->width(), 8);
+    material->setFloat("Input Selection", 7);
+    material->rebuildTextures();
+    EXPECT_EQ(material->texture->width(), 8);
+}
+
 TEST_F(SceneDataTest, ARenderersOwnMaterialLeavesTheSharedOneAlone)
 {
     write("wood.yaml", "Color: \"#806040\"");
@@ -236,4 +255,17 @@ TEST_F(SceneDataTest, LightsAndOneFrameDrawingsAreListed)
     EXPECT_TRUE(scenery().sketch().lines.empty());
 }
 
+}
+
+TEST_F(SceneDataTest, AModelReadsNoFileOutsideTheContentFolder)
+{
+    const std::vector<Vec3> corners{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    const std::string bytes(reinterpret_cast<const char*>(corners.data()), sizeof(Vec3) * corners.size());
+    std::ofstream(running().content().folder().parent_path() / "outside.bin", std::ios::binary) << bytes;
+    std::string model = test::gltfFile({corners});
+    const std::size_t uri = model.find("data:");
+    model.replace(uri, model.find('"', uri) - uri, "../outside.bin");
+    write("outside.gltf", model);
+    EXPECT_FALSE(shape("outside.gltf"));
+    EXPECT_THAT(oneError(), HasSubstr("leaves the content folder"));
 }
