@@ -58,6 +58,7 @@ public:
     void unloadConsole();
     bool IsVisible() const { return _isVisible; }
     bool IsLocked() const { return _isLocked; }
+    const std::vector<std::string>& LastCommands() const { return _lastCommands; }
 
     // The commands of the table.
     void ShowCommands();

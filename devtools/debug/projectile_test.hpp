@@ -26,7 +26,4 @@ private:
 /// Marks the projectile that the test fires.
 class Projectile : public engine::Component {};
 
-/// Marks a method for a button in an editor's inspector; the game has no editor, so it does nothing.
-struct ExposeMethodInEditorAttribute {};
-
 }
