@@ -39,65 +39,63 @@ int partOf(const btCollisionWorld::LocalShapeInfo* info)
     return info ? info->m_triangleIndex : -1;
 }
 
-struct RayQuery : btCollisionWorld::RayResultCallback {
+/// The nearest hit of a ray or a sweep among the colliders that its filter lets it hit.
+template <class Callback>
+struct CastQuery : Callback {
     CastFilter filter;
     Volume* hit = nullptr;
     btVector3 normal;
 
-    explicit RayQuery(CastFilter castFilter)
+    explicit CastQuery(CastFilter castFilter)
         : filter(castFilter)
+    {
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override
+    {
+        return filter.broadlyAccepts(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+
+    /// Whether the hit is one that the cast may make, and so the nearest so far.
+    template <class Result>
+    bool take(const Result& result, const btCollisionObject& object, bool normalInWorldSpace)
+    {
+        Volume* volume = World::volumeOf(object, partOf(result.m_localShapeInfo));
+        if (!filter.accepts(volume))
+            return false;
+        hit = volume;
+        this->m_closestHitFraction = result.m_hitFraction;
+        normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                    : object.getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        return true;
+    }
+};
+
+struct RayQuery : CastQuery<btCollisionWorld::RayResultCallback> {
+    explicit RayQuery(CastFilter castFilter)
+        : CastQuery(castFilter)
     {
         m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
     }
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        return filter.broadlyAccepts(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    }
-
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override
     {
-        Volume* volume = World::volumeOf(*result.m_collisionObject, partOf(result.m_localShapeInfo));
-        if (!filter.accepts(volume))
-            return m_closestHitFraction;
-        hit = volume;
-        m_collisionObject = result.m_collisionObject;
-        m_closestHitFraction = result.m_hitFraction;
-        normal = normalInWorldSpace
-            ? result.m_hitNormalLocal
-            : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        return result.m_hitFraction;
+        if (take(result, *result.m_collisionObject, normalInWorldSpace))
+            m_collisionObject = result.m_collisionObject;
+        return m_closestHitFraction;
     }
 };
 
-struct SweepQuery : btCollisionWorld::ConvexResultCallback {
-    CastFilter filter;
-    Volume* hit = nullptr;
+struct SweepQuery : CastQuery<btCollisionWorld::ConvexResultCallback> {
     btVector3 point;
-    btVector3 normal;
 
-    explicit SweepQuery(CastFilter castFilter)
-        : filter(castFilter)
-    {
-    }
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        return filter.broadlyAccepts(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    }
+    using CastQuery::CastQuery;
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override
     {
-        Volume* volume = World::volumeOf(*result.m_hitCollisionObject, partOf(result.m_localShapeInfo));
-        if (!filter.accepts(volume))
-            return m_closestHitFraction;
-        hit = volume;
-        m_closestHitFraction = result.m_hitFraction;
-        point = result.m_hitPointLocal;
-        normal = normalInWorldSpace
-            ? result.m_hitNormalLocal
-            : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        return result.m_hitFraction;
+        if (take(result, *result.m_hitCollisionObject, normalInWorldSpace))
+            point = result.m_hitPointLocal;
+        return m_closestHitFraction;
     }
 };
 

@@ -67,20 +67,7 @@ void World::findTriggers()
     std::sort(found_.begin(), found_.end());
     found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
 
-    const auto reportOf = [](Report::Kind kind, const Pair& pair) {
-        return Report{kind, false, pair.a->collider, pair.b->collider, pair.a->serial, pair.b->serial};
-    };
-    std::size_t old = 0;
-    for (const Pair& pair : found_) {
-        for (; old < triggerPairs_.size() && triggerPairs_[old] < pair; ++old)
-            reports_.push_back(reportOf(Report::Kind::Exit, triggerPairs_[old]));
-        const bool staying = old < triggerPairs_.size() && triggerPairs_[old] == pair;
-        old += staying ? 1 : 0;
-        reports_.push_back(reportOf(staying ? Report::Kind::Stay : Report::Kind::Enter, pair));
-    }
-    for (; old < triggerPairs_.size(); ++old)
-        reports_.push_back(reportOf(Report::Kind::Exit, triggerPairs_[old]));
-    std::swap(found_, triggerPairs_);
+    compare(triggerPairs_, false);
 }
 
 void World::findContacts()
@@ -108,24 +95,32 @@ void World::findContacts()
         [](const Pair& x, const Pair& y) { return x < y || (x == y && x.depth < y.depth); });
     found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
 
+    compare(contactPairs_, true);
+}
+
+void World::compare(std::vector<Pair>& known, bool contact)
+{
     const auto toldOf = [](const Volume& volume) {
         return volume.body ? Ref<Object>(volume.body->object()) : Ref<Object>(volume.object());
     };
     const auto reportOf = [&](Report::Kind kind, const Pair& pair) {
+        if (!contact)
+            return Report{kind, false, pair.a->collider, pair.b->collider, pair.a->serial, pair.b->serial};
         return Report{kind, true, pair.a->collider, pair.b->collider, pair.a->serial, pair.b->serial, toldOf(*pair.a),
             toldOf(*pair.b), pair.onA, pair.onB, pair.normal};
     };
+    // Both lists are in order, so one pass finds what began, what goes on and what ended.
     std::size_t old = 0;
     for (const Pair& pair : found_) {
-        for (; old < contactPairs_.size() && contactPairs_[old] < pair; ++old)
-            reports_.push_back(reportOf(Report::Kind::Exit, contactPairs_[old]));
-        const bool staying = old < contactPairs_.size() && contactPairs_[old] == pair;
+        for (; old < known.size() && known[old] < pair; ++old)
+            reports_.push_back(reportOf(Report::Kind::Exit, known[old]));
+        const bool staying = old < known.size() && known[old] == pair;
         old += staying ? 1 : 0;
         reports_.push_back(reportOf(staying ? Report::Kind::Stay : Report::Kind::Enter, pair));
     }
-    for (; old < contactPairs_.size(); ++old)
-        reports_.push_back(reportOf(Report::Kind::Exit, contactPairs_[old]));
-    std::swap(found_, contactPairs_);
+    for (; old < known.size(); ++old)
+        reports_.push_back(reportOf(Report::Kind::Exit, known[old]));
+    std::swap(found_, known);
 }
 
 int World::overlapsOf(const Volume& volume) const

@@ -32,28 +32,28 @@ void RigidBody::describe(Type<RigidBody>& type)
 
 void RigidBody::setKinematic(bool isKinematic)
 {
-    isKinematic_ = isKinematic;
     if (isKinematic)
         velocity_ = {};
-    reconfigure();
+    if (std::exchange(isKinematic_, isKinematic) != isKinematic)
+        reconfigure();
 }
 
 void RigidBody::setUsesGravity(bool usesGravity)
 {
-    usesGravity_ = usesGravity;
-    reconfigure();
+    if (std::exchange(usesGravity_, usesGravity) != usesGravity)
+        reconfigure();
 }
 
 void RigidBody::freezePosition(Frozen axes)
 {
-    frozenPosition_ = axes;
-    reconfigure();
+    if (std::exchange(frozenPosition_, axes) != axes)
+        reconfigure();
 }
 
 void RigidBody::freezeRotation(Frozen axes)
 {
-    frozenRotation_ = axes;
-    reconfigure();
+    if (std::exchange(frozenRotation_, axes) != axes)
+        reconfigure();
 }
 
 void RigidBody::setVelocity(Vec3 velocity)

@@ -13,6 +13,7 @@ struct Frozen {
     bool Z = false;
 
     static constexpr Frozen all() { return {true, true, true}; }
+    bool operator==(const Frozen&) const = default;
     static void describe(Type<Frozen>& type);
 };
 

@@ -212,6 +212,8 @@ private:
 
     void findTriggers();
     void findContacts();
+    /// Reports how the pairs just found differ from those known, and keeps them as the known ones.
+    void compare(std::vector<Pair>& known, bool contact);
     void report();
     void tell(const Report& report);
 

@@ -107,6 +107,14 @@ TEST_F(BodyTest, RestingBodySleepsAndWakesWhenDisturbed)
     EXPECT_FALSE(body->isSleeping());
     EXPECT_TRUE(playUntil([&] { return body->isSleeping(); }, 5));
 
+    // Settings written again as they are, as a step might, leave it asleep.
+    body->setKinematic(false);
+    body->setUsesGravity(true);
+    body->freezePosition({});
+    body->freezeRotation({});
+    step();
+    EXPECT_TRUE(body->isSleeping());
+
     // The floor goes away.
     ground->setPosition({0, -0.6f, 0});
     step();
