@@ -76,6 +76,7 @@
 #include "world/levels/stairs_trigger.hpp"
 #include "world/mistic/barriers/death_plant.hpp"
 #include "world/mistic/barriers/plants.hpp"
+#include "world/mistic/battle/aura_trigger.hpp"
 #include "world/mistic/glyph_unlocker.hpp"
 #include "world/mistic/story/blood.hpp"
 #include "world/mistic/story/creature_targets.hpp"
@@ -160,7 +161,8 @@ engine::Registry registeredTypes()
         Mistic::Tarsel_MisticDeathPlant, Mistic::Tarsel_MisticGoop, Mistic::Tarsel_MisticIce,
         Interaction::Tarsel_Charger, Mistic::Tarsel_MisticChest, Mistic::Tarsel_MisticCode,
         Mistic::Tarsel_MisticDreamCatcher, Tarsel_SafeDreamCatcherZone, Mistic::Tarsel_MisticBlood,
-        Mistic::Tarsel_MisitcBlueFairy, Mistic::Tarsel_MisticBurningCrimson, Interaction::Tarsel_Limbo>();
+        Mistic::Tarsel_MisitcBlueFairy, Mistic::Tarsel_MisticBurningCrimson, Interaction::Tarsel_Limbo,
+        Tarsel_AuraTrigger>();
 
     // Creature behaviour
     {

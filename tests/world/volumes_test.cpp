@@ -159,3 +159,33 @@ TEST_F(Limbo, APlayerWhoFallsInIsPutBackAtTheLedge)
 }
 
 }
+
+namespace {
+
+class Auras : public test::WorldTest {
+protected:
+    void SetUp() override
+    {
+        house("  Circle: {position: [0, 0, 5], BoxCollider: {Size: [2, 2, 2], IsTrigger: true}, Tarsel_AuraTrigger: "
+              "{}}\n");
+        visit();
+    }
+};
+
+TEST_F(Auras, InsideTheCircleTheChargingIsHeardAndLeavingItEndsTheCount)
+{
+    stand({0, 0, 5});
+    play(0.05f);
+    EXPECT_TRUE(flags().IsInsideGlyphAura);
+    flags().IsAmuletCharging = true;
+    frames();
+    EXPECT_THAT(heard(), ElementsAre("play_sx_env_finalbattle_glyph_charge_up on Circle"));
+    flags().IsAmuletCharging = false;
+    frames();
+    EXPECT_THAT(heard(), ElementsAre("stop_sx_env_finalbattle_glyph_charge_up on Circle"));
+    stand({});
+    play(0.05f);
+    EXPECT_FALSE(flags().IsInsideGlyphAura);
+}
+
+}
