@@ -8,10 +8,8 @@ namespace test {
 
 DevtoolsTest::DevtoolsTest()
 {
-    for (const char* file : {"player.yaml", "player_animator.yaml", "player_clips.yaml", "player_camera.yaml",
-             "player_post.yaml", "player_dissolve.yaml", "player_ragdoll.yaml", "player_materials.yaml"}) {
-        write(std::string("player/") + file, engine::readWholeFile(sourceFolder() / "content/player" / file));
-    }
+    for (const auto& file : std::filesystem::directory_iterator(sourceFolder() / "content/player"))
+        write("player/" + file.path().filename().string(), engine::readWholeFile(file.path()));
     write("console.yaml", engine::readWholeFile(sourceFolder() / "content/templates/devtools/console.yaml"));
 }
 
