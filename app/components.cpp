@@ -118,7 +118,8 @@ engine::Registry registeredTypes()
 
     // Begun for the core
     types.add<Scene::Tarsel_SceneLoader, Scene::Tarsel_SceneStarter, DelaySceneContentLoader, Menu::Tarsel_Loading,
-        Menu::Tarsel_GameOptions, Menu::Tarsel_SaveSlots, IGUI::Tarsel_HelperMessage, IGUI::Tarsel_YesOrNoPrompt>();
+        Menu::Tarsel_GameOptions, Menu::Tarsel_SaveSlots, Menu::Tarsel_MenuContinueOption, IGUI::Tarsel_HelperMessage,
+        IGUI::Tarsel_YesOrNoPrompt>();
 
     // Player character
     types.add<Player::Tarsel_PlayerControl, Player::Tarsel_AnimatorStates, Player::Tarsel_PlayerInput,
