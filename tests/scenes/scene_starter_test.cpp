@@ -1,4 +1,5 @@
 #include "core/system/system_states.hpp"
+#include "player/camera/player_camera.hpp"
 #include "player/control/player_control.hpp"
 #include "player/flashlight/player_flashlight.hpp"
 #include "scenes/loader/scene_loader.hpp"
@@ -51,6 +52,7 @@ objects:
     CapsuleCollider: {}
     Tarsel_PlayerControl: {}
     Tarsel_PlayerFlashlight: {MaximumEnergy: 30, CurrentEnergy: 2}
+  PlayerCamera: {Camera: {}, Tarsel_PlayerCamera: {}}
 )";
 
 // Where nobody is placed: the scene's own content sets the state.
@@ -79,12 +81,18 @@ objects:
 )");
         write("room.yaml", Room);
         write("menu.yaml", Menu);
+        std::string batch = "objects:\n  Starter:\n    Tarsel_SceneStarter:\n      SceneObjects:\n";
+        for (int i = 0; i < 301; ++i)
+            batch += fmt::format("        - {{Go: O{}}}\n", i);
+        for (int i = 0; i < 301; ++i)
+            batch += fmt::format("  O{}: {{active: false}}\n", i);
+        write("batch.yaml", batch);
         write("manifest.yaml", R"(
 firstScene: 00_START
 layers: [Default, Ground, Player, Enemy]
 tags: [Player, Enemy]
 scenes: {00_START: start.yaml, Empty: empty.yaml, A_Menu: menu.yaml, B_TheStrand: menu.yaml,
-  C_RainHammersGlass: menu.yaml, D_House: room.yaml, D_House_Xmas: room.yaml, E_Backyard: room.yaml,
+  C_RainHammersGlass: batch.yaml, D_House: room.yaml, D_House_Xmas: room.yaml, E_Backyard: room.yaml,
   F_Forest: room.yaml, G_Subterrain: room.yaml, H_FinalBattle: room.yaml}
 resources: {EN: lang/EN.xml, VOT: vot.xml}
 )");
@@ -112,33 +120,36 @@ resources: {EN: lang/EN.xml, VOT: vot.xml}
 TEST_F(SceneStarter, TheSceneCameFromChoosesTheEntryAndOnlyThenIsThePlayerPlayingWithTheLoadingScreenGone)
 {
     using enum Scenes;
+    constexpr float Kept = 0; // as each scene's new camera begins
     struct Case {
         Scenes current, last;
-        float x; ///< of the entry; 0 for the origin, -1 where nobody is placed
+        float x; ///< of the entry; -1 where nobody is placed
+        float yaw = Kept; ///< given to the camera
     };
     const Case cases[] = {
-        {D_House, E_Backyard, 2},
-        {D_House, A_Menu, 1},
-        {D_House, G_Subterrain, 1},
+        {D_House, E_Backyard, 2, -180},
+        {D_House, A_Menu, 1, 200},
+        {D_House, G_Subterrain, 1, 200},
         {D_House, C_RainHammersGlass, -1},
-        {E_Backyard, D_House, 3},
-        {E_Backyard, D_House_Xmas, 3},
-        {E_Backyard, F_Forest, 5},
-        {E_Backyard, G_Subterrain, 4},
+        {E_Backyard, D_House, 3, -177},
+        {E_Backyard, D_House_Xmas, 3, -177},
+        {E_Backyard, F_Forest, 5, 107},
+        {E_Backyard, G_Subterrain, 4, 5},
         {E_Backyard, A_Menu, 3}, // continuing a save made in the backyard
-        {F_Forest, E_Backyard, 6},
-        {F_Forest, G_Subterrain, 7},
+        {F_Forest, E_Backyard, 6, -90},
+        {F_Forest, G_Subterrain, 7, 7},
         {F_Forest, A_Menu, 8},
-        {G_Subterrain, E_Backyard, 9},
-        {G_Subterrain, F_Forest, 10},
-        {G_Subterrain, D_House, 11},
-        {D_House_Xmas, D_House, 2},
-        {D_House_Xmas, A_Menu, 2},
+        {G_Subterrain, E_Backyard, 9, 150},
+        {G_Subterrain, F_Forest, 10, 180},
+        {G_Subterrain, D_House, 11, -180},
+        {D_House_Xmas, D_House, 2, -180},
+        {D_House_Xmas, A_Menu, 2, -180},
         {H_FinalBattle, G_Subterrain, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("{} from {}", engine::enumName(c.current), engine::enumName(c.last)));
         change(c.last, c.current);
+        EXPECT_EQ(Player::Tarsel_PlayerCamera::Instance->CameraX(), c.x < 0 ? Kept : c.yaw);
         EXPECT_EQ(states().LastScene, c.last);
         if (c.x < 0) {
             EXPECT_EQ(player(), engine::Vec3(0, 0, 50)) << "not moved";
@@ -152,7 +163,7 @@ TEST_F(SceneStarter, TheSceneCameFromChoosesTheEntryAndOnlyThenIsThePlayerPlayin
 
 TEST_F(SceneStarter, TheMenuAndTheShotScenesHideTheLoadingScreenTwoAndAHalfSecondsOnWithoutSettingPlaying)
 {
-    for (const Scenes scene : {Scenes::A_Menu, Scenes::B_TheStrand, Scenes::C_RainHammersGlass}) {
+    for (const Scenes scene : {Scenes::A_Menu, Scenes::B_TheStrand}) {
         SCOPED_TRACE(engine::enumName(scene));
         states().CurrentState = GameState::Loading;
         Scene::Tarsel_SceneLoader::Instance->LoadScene(scene, nullptr, "");
@@ -175,6 +186,21 @@ TEST_F(SceneStarter, TheStartSwitchesOnTheListedObjectsAndHidingSwitchesThemAllO
     frames(2);
     EXPECT_FALSE(find("Shelf")->activeSelf());
     EXPECT_FALSE(find("Chest")->activeSelf());
+}
+
+TEST_F(SceneStarter, ObjectsAreSwitchedOnThreeHundredAtATime)
+{
+    Scene::Tarsel_SceneLoader::Instance->LoadScene(Scenes::C_RainHammersGlass, nullptr, "");
+    const auto on = [&] {
+        int count = 0;
+        for (int i = 0; i < 301; ++i)
+            count += find(fmt::format("O{}", i))->activeSelf();
+        return count;
+    };
+    ASSERT_TRUE(playUntil([&] { return running().scenes().currentName() == "C_RainHammersGlass" && on() > 0; }));
+    EXPECT_EQ(on(), 300);
+    frames(2);
+    EXPECT_EQ(on(), 301);
 }
 
 TEST_F(SceneStarter, EntriesGiveBackTheBatteriesPlayTheirMusicOnceAndTheChristmasHouseRefillsTheTorch)
