@@ -1,4 +1,5 @@
 #include "core/system/system_states.hpp"
+#include "engine/render/light.hpp"
 #include "player/camera/player_camera.hpp"
 #include "player/control/player_control.hpp"
 #include "player/flashlight/player_flashlight.hpp"
@@ -33,6 +34,9 @@ objects:
       PSP_SubForestDoor: SubForestDoor
       PSP_SubSaveMainTemple: SubSaveMainTemple
   Shelf: {active: false}
+  Moon: {Light: {Kind: Directional, Shadows: Hard}}
+  Sun: {Light: {Kind: Directional, Shadows: Soft}}
+  Lamp: {Light: {Kind: Point}}
   Chest: {active: false}
   HouseSaveSpot: {position: [1, 0, 0]}
   HouseKitchenInside: {position: [2, 0, 0]}
@@ -186,6 +190,22 @@ TEST_F(SceneStarter, TheStartSwitchesOnTheListedObjectsAndHidingSwitchesThemAllO
     frames(2);
     EXPECT_FALSE(find("Shelf")->activeSelf());
     EXPECT_FALSE(find("Chest")->activeSelf());
+}
+
+TEST_F(SceneStarter, TheSettingsShadowQualityMakesEveryShadowSoftOrHardAndLeavesLightsWithoutShadows)
+{
+    using Shadows = engine::Light::Shadows;
+    const auto shadows = [&](const char* light) { return find<engine::Light>(light)->shadows; };
+    profiles().CurrentProfileCfg->ShadowsResolution = 1;
+    change(Scenes::A_Menu, Scenes::D_House);
+    EXPECT_EQ(shadows("Moon"), Shadows::Soft);
+    EXPECT_EQ(shadows("Sun"), Shadows::Soft);
+    EXPECT_EQ(shadows("Lamp"), Shadows::None);
+    profiles().CurrentProfileCfg->ShadowsResolution = 2;
+    change(Scenes::A_Menu, Scenes::D_House);
+    EXPECT_EQ(shadows("Moon"), Shadows::Hard);
+    EXPECT_EQ(shadows("Sun"), Shadows::Hard);
+    EXPECT_EQ(shadows("Lamp"), Shadows::None);
 }
 
 TEST_F(SceneStarter, ObjectsAreSwitchedOnThreeHundredAtATime)
