@@ -78,10 +78,13 @@
 #include "world/levels/stairs_trigger.hpp"
 #include "world/mistic/barriers/death_plant.hpp"
 #include "world/mistic/barriers/plants.hpp"
+#include "world/mistic/battle/aura_trigger.hpp"
 #include "world/mistic/glyph_unlocker.hpp"
 #include "world/mistic/story/blood.hpp"
+#include "world/mistic/story/creature_targets.hpp"
 #include "world/mistic/story/story_objects.hpp"
 #include "world/pickables/pickable_object.hpp"
+#include "world/volumes/limbo.hpp"
 #include "world/volumes/player_volumes.hpp"
 #include "world/volumes/reveal.hpp"
 #include "world/volumes/sonik_audio_trigger.hpp"
@@ -115,7 +118,8 @@ engine::Registry registeredTypes()
 
     // Begun for the core
     types.add<Scene::Tarsel_SceneLoader, Scene::Tarsel_SceneStarter, DelaySceneContentLoader, Menu::Tarsel_Loading,
-        Menu::Tarsel_GameOptions, Menu::Tarsel_SaveSlots, IGUI::Tarsel_HelperMessage, IGUI::Tarsel_YesOrNoPrompt>();
+        Menu::Tarsel_GameOptions, Menu::Tarsel_SaveSlots, Menu::Tarsel_MenuContinueOption, IGUI::Tarsel_HelperMessage,
+        IGUI::Tarsel_YesOrNoPrompt>();
 
     // Player character
     types.add<Player::Tarsel_PlayerControl, Player::Tarsel_AnimatorStates, Player::Tarsel_PlayerInput,
@@ -159,7 +163,9 @@ engine::Registry registeredTypes()
         Mistic::Tarsel_Glyph_Unlocker, Mistic::Tarsel::Tarsel_MisticPlantOfLife, Mistic::Tarsel_MisticChain,
         Mistic::Tarsel_MisticDeathPlant, Mistic::Tarsel_MisticGoop, Mistic::Tarsel_MisticIce,
         Interaction::Tarsel_Charger, Mistic::Tarsel_MisticChest, Mistic::Tarsel_MisticCode,
-        Mistic::Tarsel_MisticDreamCatcher, Tarsel_SafeDreamCatcherZone, Mistic::Tarsel_MisticBlood>();
+        Mistic::Tarsel_MisticDreamCatcher, Tarsel_SafeDreamCatcherZone, Mistic::Tarsel_MisticBlood,
+        Mistic::Tarsel_MisitcBlueFairy, Mistic::Tarsel_MisticBurningCrimson, Interaction::Tarsel_Limbo,
+        Tarsel_AuraTrigger>();
 
     // Creature behaviour
     {

@@ -1,19 +1,55 @@
 #include "interface/prompt/yes_or_no_prompt.hpp"
 
+#include "core/common.hpp"
 #include "core/instance.hpp"
+#include "core/system/system_manager.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
+#include "interface/common/screen_fade.hpp"
+#include "interface/hints/helper_message.hpp"
 
 namespace Tarsel::IGUI {
+namespace {
+
+void setLabel(const engine::Ref<engine::ui::Text>& label, const std::string& text)
+{
+    if (label)
+        label->setText(text);
+}
+
+void setShown(const engine::Ref<engine::Object>& part, bool shown)
+{
+    if (part)
+        part->setActive(shown);
+}
+
+}
 
 void Tarsel_YesOrNoPrompt::describe(engine::Type<Tarsel_YesOrNoPrompt>& type)
 {
-    type.field("QuestionText", &Tarsel_YesOrNoPrompt::QuestionText);
+    type.field("YesText", &Tarsel_YesOrNoPrompt::YesText);
+    type.field("NoText", &Tarsel_YesOrNoPrompt::NoText);
+    type.field("BackText", &Tarsel_YesOrNoPrompt::BackText);
+    type.field("Question", &Tarsel_YesOrNoPrompt::Question);
+    type.field("SkipText", &Tarsel_YesOrNoPrompt::SkipText);
+    type.field("YesBtn", &Tarsel_YesOrNoPrompt::YesBtn);
+    type.field("NoBtn", &Tarsel_YesOrNoPrompt::NoBtn);
+    type.field("BackBtn", &Tarsel_YesOrNoPrompt::BackBtn);
+    type.field("SkipBtn", &Tarsel_YesOrNoPrompt::SkipBtn);
+    type.field("QuestionPanel", &Tarsel_YesOrNoPrompt::QuestionPanel);
+    type.readable("CanControll", &Tarsel_YesOrNoPrompt::CanControll);
+    type.readable("IsVisible", &Tarsel_YesOrNoPrompt::IsVisible);
+    type.readable("IsSkipButton", &Tarsel_YesOrNoPrompt::IsSkipButton);
+    type.readable("IsShowing", &Tarsel_YesOrNoPrompt::IsShowing);
+    type.readable("IsShowingSkip", &Tarsel_YesOrNoPrompt::IsShowingSkip);
     type.method("AnswerYes", &Tarsel_YesOrNoPrompt::AnswerYes);
     type.method("AnswerNo", &Tarsel_YesOrNoPrompt::AnswerNo);
-    type.field("SkipButton", &Tarsel_YesOrNoPrompt::SkipButton);
+    type.method("GoBackCallback", &Tarsel_YesOrNoPrompt::GoBackCallback);
     type.method("PressSkip", &Tarsel_YesOrNoPrompt::PressSkip);
-    type.readable("IsShowingSkip", &Tarsel_YesOrNoPrompt::IsShowingSkip);
-    type.readable("IsShowing", &Tarsel_YesOrNoPrompt::IsShowing);
+    type.method("HideQuestion", &Tarsel_YesOrNoPrompt::HideQuestion);
+    type.method("HideSkipButton", &Tarsel_YesOrNoPrompt::HideSkipButton);
+    type.method("setQText", &Tarsel_YesOrNoPrompt::setQText);
 }
 
 void Tarsel_YesOrNoPrompt::onCreate()
@@ -21,71 +57,208 @@ void Tarsel_YesOrNoPrompt::onCreate()
     becomePersistentInstance(*this);
 }
 
-void Tarsel_YesOrNoPrompt::ShowQuestion(
-    const std::string& question, const engine::Ref<engine::Object>& receiver, const std::string& method)
+void Tarsel_YesOrNoPrompt::onFirstFrame()
 {
-    receiver_ = receiver;
-    method_ = method;
-    if (QuestionText) {
-        QuestionText->setText(question);
-        QuestionText->object().setActive(true);
+    messageCanvas = get<engine::ui::CanvasGroup>();
+    if (messageCanvas) {
+        messageCanvas->setAlpha(0);
+        messageCanvas->setResponsive(false);
     }
+    enableCanvas(object(), false);
+    showButtons(false, false, false, false);
+    setShown(QuestionPanel, true);
+    callLater("setQText", LabelDelay);
 }
 
-void Tarsel_YesOrNoPrompt::answer(bool yes)
+void Tarsel_YesOrNoPrompt::setQText()
 {
-    const engine::Ref<engine::Object> receiver = std::exchange(receiver_, nullptr);
-    const std::string method = std::exchange(method_, {});
-    if (QuestionText)
-        QuestionText->object().setActive(false);
-    if (receiver && !method.empty())
-        receiver->send(method, yes);
+    if (!System::Tarsel_SystemManager::Instance)
+        return;
+    const auto& options = texts().Game_Options;
+    setLabel(YesText, options.Yes);
+    setLabel(NoText, options.No);
+    setLabel(BackText, options.Back);
+    setLabel(SkipText, options.Skip);
+}
+
+bool Tarsel_YesOrNoPrompt::IsShowingSkip() const
+{
+    return IsVisible && skipShown_;
+}
+
+void Tarsel_YesOrNoPrompt::onFrame()
+{
+    if (!CanControll)
+        return;
+    if (playerIsDeadOrHurt() && !inTransition) {
+        // Hurt while asked: a living player has said no, so the asker leaves its waiting state.
+        if (isQuestion && !playerIsDead())
+            AnswerNo();
+        else
+            HideQuestion();
+        return;
+    }
+    const engine::Input& input = engine::input();
+    if (input.pressed("UI-ACCEPT") || input.pressed("UI-ACCEPT-SECONDARY")
+        || (isQuestion && input.pressed("Interact"))) {
+        if (!inTransition)
+            AnswerYes();
+        return;
+    }
+    if (input.pressed("UI-CANCEL") && !inTransition)
+        isQuestion ? AnswerNo() : GoBackCallback();
+}
+
+void Tarsel_YesOrNoPrompt::send(bool withAnswer, bool answer)
+{
+    if (GOCallback && (withAnswer || !CallbackMethod.empty())) {
+        // Copies: the receiver may open a new prompt inside its answer.
+        const engine::Ref<engine::Object> receiver = GOCallback;
+        const std::string method = CallbackMethod;
+        if (withAnswer)
+            receiver->send(method, answer);
+        else
+            receiver->send(method);
+    }
+    HideQuestion();
+}
+
+void Tarsel_YesOrNoPrompt::AnswerYes()
+{
+    send(true, true);
+}
+
+void Tarsel_YesOrNoPrompt::AnswerNo()
+{
+    send(true, false);
+}
+
+void Tarsel_YesOrNoPrompt::GoBackCallback()
+{
+    send(false, false);
 }
 
 void Tarsel_YesOrNoPrompt::HideQuestion()
 {
-    receiver_ = nullptr;
-    method_.clear();
-    if (QuestionText)
-        QuestionText->object().setActive(false);
+    cancelCalls("HideSkipButton");
+    GOCallback = nullptr;
+    CallbackMethod.clear();
+    CanControll = false;
+    start(FadeObject(1, 0, FadeLength, true, false));
+}
+
+void Tarsel_YesOrNoPrompt::showButtons(bool question, bool back, bool skip, bool panel)
+{
+    setShown(YesBtn, question);
+    setShown(NoBtn, question);
+    setShown(BackBtn, back);
+    setShown(SkipBtn, skip);
+    skipShown_ = skip;
+    setShown(QuestionPanel, panel);
+}
+
+void Tarsel_YesOrNoPrompt::open(const engine::Ref<engine::Object>& go, const std::string& callbackMethod)
+{
+    // A prompt shown anew is not blanked by an earlier one's auto-hide.
+    cancelCalls("HideSkipButton");
+    enableCanvas(object(), true);
+    IsVisible = true;
+    GOCallback = go;
+    CallbackMethod = callbackMethod;
+    start(FadeObject(0, 1, FadeLength, false, true));
+}
+
+void Tarsel_YesOrNoPrompt::ShowQuestion(
+    const std::string& message, const engine::Ref<engine::Object>& go, const std::string& callbackMethod)
+{
+    setQText();
+    IsSkipButton = false;
+    isQuestion = true;
+    showButtons(true, false, false, true);
+    if (const auto& hints = Tarsel_HelperMessage::Instance)
+        hints->KillAllMessages();
+    setLabel(Question, message);
+    open(go, callbackMethod);
+}
+
+void Tarsel_YesOrNoPrompt::ShowBackOnly(const engine::Ref<engine::Object>& go, const std::string& callbackMethod)
+{
+    setQText();
+    isQuestion = false;
+    IsSkipButton = false;
+    setLabel(Question, "");
+    showButtons(false, true, false, true);
+    open(go, callbackMethod);
 }
 
 void Tarsel_YesOrNoPrompt::ShowSkipOnly(
-    const engine::Ref<engine::Object>& receiver, const std::string& method, bool /*isSkipText*/, bool isAutoHide)
+    const engine::Ref<engine::Object>& go, const std::string& callbackMethod, bool isSkipText, bool isAutoHide)
 {
-    skipReceiver_ = receiver;
-    skipMethod_ = method;
-    skipShowing_ = true;
-    if (SkipButton)
-        SkipButton->setActive(true);
-    skipHiding_.stop();
+    if (IsShowingSkip())
+        return;
+    setQText();
+    if (System::Tarsel_SystemManager::Instance)
+        setLabel(SkipText, isSkipText ? texts().Game_Options.Skip : texts().Game_Options.Back);
+    isQuestion = false;
+    IsSkipButton = isSkipText;
+    setLabel(Question, "");
+    showButtons(false, false, true, false);
+    open(go, callbackMethod);
     if (isAutoHide)
-        skipHiding_ = start(autoHideSkip());
+        callLater("HideSkipButton", AutoHideDelay);
 }
 
-engine::Routine Tarsel_YesOrNoPrompt::autoHideSkip()
+void Tarsel_YesOrNoPrompt::SwapButton(
+    const engine::Ref<engine::Object>& go, const std::string& callbackMethod, bool isSkipText)
 {
-    co_await engine::seconds(skipShowSeconds);
+    if (skipShown_ && IsSkipButton == isSkipText)
+        return;
+    start(swap(go, callbackMethod, isSkipText));
+}
+
+engine::Routine Tarsel_YesOrNoPrompt::swap(engine::Ref<engine::Object> go, std::string callbackMethod, bool isSkipText)
+{
+    co_await FadeObject(1, 0, FadeLength, true, false);
     HideSkipButton();
+    ShowSkipOnly(go, callbackMethod, isSkipText, false);
 }
 
 void Tarsel_YesOrNoPrompt::HideSkipButton()
 {
-    skipHiding_.stop();
-    skipShowing_ = false;
-    if (SkipButton)
-        SkipButton->setActive(false);
+    stopRoutines();
+    cancelCalls("HideSkipButton");
+    showButtons(false, false, false, false);
+    enableCanvas(object(), false);
+    IsVisible = false;
+    inTransition = false;
 }
 
-void Tarsel_YesOrNoPrompt::PressSkip()
+engine::Routine Tarsel_YesOrNoPrompt::FadeObject(float start, float end, float length, bool disableAfter, bool cc)
 {
-    if (!skipShowing_)
-        return;
-    const engine::Ref<engine::Object> receiver = std::exchange(skipReceiver_, nullptr);
-    const std::string method = std::exchange(skipMethod_, {});
-    HideSkipButton();
-    if (receiver && !method.empty())
-        receiver->send(method);
+    inTransition = true;
+    if (!messageCanvas)
+        messageCanvas = get<engine::ui::CanvasGroup>();
+    // Without a group of its own the prompt still opens and closes, only without the fade.
+    if (messageCanvas) {
+        wakeGroup(*messageCanvas);
+        if (messageCanvas->alpha() != end)
+            co_await fadeAlpha(messageCanvas, start, end, length);
+        if (messageCanvas)
+            messageCanvas->setAlpha(end);
+    } else {
+        co_await engine::endOfFrame();
+    }
+    if (disableAfter) {
+        enableCanvas(object(), false);
+        if (messageCanvas)
+            messageCanvas->setResponsive(false);
+    }
+    inTransition = false;
+    CanControll = cc;
+    if (!cc) {
+        enableCanvas(object(), false);
+        IsVisible = false;
+    }
 }
 
 }

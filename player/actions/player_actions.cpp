@@ -17,6 +17,7 @@
 #include "player/input/player_input.hpp"
 #include "world/doors/door.hpp"
 #include "world/information/object_information.hpp"
+#include "world/mistic/glyph_unlocker.hpp"
 #include "world/pickables/pickable_object.hpp"
 
 namespace Tarsel::Player {
@@ -33,6 +34,7 @@ enum ActionIds {
     GlyphWheel = 4,
     OpenTheDoor = 5,
     TryLockedDoor = 8,
+    TakeGlyph = 9,
     ScreamReaction = 10
 };
 constexpr float NotYetSeconds = 2.5f;
@@ -95,6 +97,7 @@ void Tarsel_PlayerActions::describe(engine::Type<Tarsel_PlayerActions>& type)
     type.method("AddNewHealthSlot", &Tarsel_PlayerActions::AddNewHealthSlot);
     type.method("ShowSelectionGlyph", &Tarsel_PlayerActions::ShowSelectionGlyph);
     type.method("HideSelectionGlyph", &Tarsel_PlayerActions::HideSelectionGlyph);
+    type.method("UnlockGlyph", &Tarsel_PlayerActions::UnlockGlyph);
     type.method("FinishUnlockGlyph", &Tarsel_PlayerActions::FinishUnlockGlyph);
     type.method("TB_ScreamReact", &Tarsel_PlayerActions::TB_ScreamReact);
     type.method("ReceiveRewardNoRender", &Tarsel_PlayerActions::ReceiveRewardNoRender);
@@ -385,6 +388,20 @@ void Tarsel_PlayerActions::ShowObjectInformation()
 void Tarsel_PlayerActions::ReceiveRewardNoRender(ObjectId id)
 {
     profiles().CollectObject(id, 1);
+}
+
+void Tarsel_PlayerActions::UnlockGlyph()
+{
+    if (!Player || !glyphToUnlock)
+        return;
+    Player->PStates.IsUsingFlashLight = false;
+    if (Player->PFlashLight)
+        Player->PFlashLight->TurnOffFlashlight();
+    setGameState(GameState::Action);
+    if (const auto& animator = Player->PComponents.Animator) {
+        animator->setInt("ActionId", TakeGlyph);
+        animator->setTrigger("Action");
+    }
 }
 
 void Tarsel_PlayerActions::FinishUnlockGlyph()

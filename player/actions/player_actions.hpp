@@ -58,6 +58,8 @@ public:
     void ReceiveReward(engine::Ref<engine::Template> model, ObjectId id);
     /// Only the collection, without showing it.
     void ReceiveRewardNoRender(ObjectId id);
+    /// The take clip at the shrine in reach; its stages carry the player and reach for the glyph.
+    void UnlockGlyph();
     /// Ends the taking of a glyph at its shrine.
     void FinishUnlockGlyph();
     /// A creature's scream: the reaction comes a second later.

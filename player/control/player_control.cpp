@@ -44,6 +44,7 @@ void Tarsel_PlayerControl::describe(engine::Type<Tarsel_PlayerControl>& type)
     type.method("lateCharSpineRotationAdjustment", &Tarsel_PlayerControl::lateCharSpineRotationAdjustment);
     type.method("StopGlyphSelection", &Tarsel_PlayerControl::StopGlyphSelection);
     type.method("_eventGlyphSelection", &Tarsel_PlayerControl::_eventGlyphSelection);
+    type.method("_eventUnlockGlyph", &Tarsel_PlayerControl::_eventUnlockGlyph);
     type.method("_eventPickItem", &Tarsel_PlayerControl::_eventPickItem);
     type.method("_eventOpenDoor", &Tarsel_PlayerControl::_eventOpenDoor);
     type.method("_eventLockedDoor", &Tarsel_PlayerControl::_eventLockedDoor);

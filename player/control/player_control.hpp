@@ -101,6 +101,7 @@ private:
     void _eventOpenDoor(int stage);
     void _eventLockedDoor(int stage);
     void _eventGlyphSelection(int stage);
+    void _eventUnlockGlyph(int stage);
     void _eventCutSceneGetAmulet(int stage);
     void _eventGetUpFromBed();
     void _eventBedWaitInput() {}

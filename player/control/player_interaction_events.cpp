@@ -12,6 +12,7 @@
 #include "player/input/player_input.hpp"
 #include "scenes/cutscene/cut_scene.hpp"
 #include "world/doors/door.hpp"
+#include "world/mistic/glyph_unlocker.hpp"
 #include "world/pickables/pickable_object.hpp"
 
 namespace Tarsel::Player {
@@ -90,6 +91,46 @@ void Tarsel_PlayerControl::_eventLockedDoor(int stage)
                 hints->ShowSubtitle(remark->first, remark->second);
         }
         PStates.IsInteracting = false;
+    }
+}
+
+void Tarsel_PlayerControl::_eventUnlockGlyph(int stage)
+{
+    const engine::Ref<Mistic::Tarsel_Glyph_Unlocker> shrine = PActions ? PActions->glyphToUnlock : nullptr;
+    switch (stage) {
+    case 0:
+        if (shrine && shrine->PlayerPosition) {
+            _doMatchTarget = true;
+            _matchTargetPosition = shrine->PlayerPosition->position();
+            _matchTargetRotation = shrine->PlayerPosition->rotation();
+            if (shrine->PlayerHandPosition) {
+                _ikLHandPosition = shrine->PlayerHandPosition;
+                _ikRHandPosition = nullptr;
+                _doActionIkLHand = _doActionIkRHand = false;
+            }
+        }
+        if (PAmulet)
+            PAmulet->ShowUnlockGlyphAmulet(true);
+        break;
+    case 1:
+        _doMatchTarget = false;
+        break;
+    case 2:
+        _doActionIkLHand = true;
+        break;
+    case 3:
+        if (shrine)
+            shrine->Unlock();
+        break;
+    case 4:
+        _doActionIkLHand = false;
+        break;
+    case 5:
+        if (PAmulet)
+            PAmulet->ShowUnlockGlyphAmulet(false);
+        break;
+    default:
+        break;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "player/control/player_control.hpp"
 #include "player/flashlight/player_flashlight.hpp"
 #include "player/movement/player_physics.hpp"
+#include "world/fixtures/charger.hpp"
 
 namespace Tarsel::Player {
 namespace {
@@ -111,8 +112,17 @@ bool Tarsel_PlayerInput::serveInteraction()
     }
     if (!input().pressed("Interact") || !canInteract)
         return false;
+    if (states.CanUnlockGlyph) {
+        actions->UnlockGlyph();
+        return true;
+    }
     if (states.CanPickup) {
         actions->PickObject();
+        return true;
+    }
+    const auto& prompt = IGUI::Tarsel_YesOrNoPrompt::Instance;
+    if (states.CanInteractWithCharger && !(prompt && prompt->IsShowing())) {
+        serveCharger();
         return true;
     }
     if (states.CanShowObjInfo) {
@@ -124,6 +134,35 @@ bool Tarsel_PlayerInput::serveInteraction()
         return true;
     }
     return false;
+}
+
+void Tarsel_PlayerInput::serveCharger()
+{
+    const auto& charger = Interaction::Tarsel_Charger::Instance;
+    if (!charger)
+        return;
+    if (charger->CheckGenerator && !profiles().IsPuzzleSolved(charger->GeneratorId))
+        return charger->ShowInfoOutOfPower();
+    const auto openInventory = [] {
+        if (const auto& inventory = IGUI::Tarsel_Inventory::Instance)
+            inventory->ShowInventory();
+    };
+    // The player puts the charger, or the batteries, in place from the inventory.
+    if (!charger->IsChargerOnTheJack) {
+        if (profiles().CollectedObject(ObjectId::BatteryCharger))
+            openInventory();
+        else
+            charger->ShowInfoAboutInput();
+        return;
+    }
+    if (profiles().IsObjectAtInventory(ObjectId::BatteryCharger))
+        return;
+    if (charger->CurrentStatus != Interaction::Tarsel_Charger::Status::Idle)
+        return charger->TakeBatteries();
+    if (profiles().CollectedObject(ObjectId::Battery))
+        openInventory();
+    else
+        charger->ShowInfoNeedBattery();
 }
 
 void Tarsel_PlayerInput::handleScreens()

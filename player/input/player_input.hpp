@@ -34,6 +34,7 @@ private:
 
     /// True when a request was served, whatever came of it.
     bool serveInteraction();
+    void serveCharger();
     void handleScreens();
     void handleFlashlightAndAmulet();
     void toggleFlashlight(float battery, bool hasAmulet);

@@ -98,7 +98,7 @@ TEST_F(SavePoint, SavingWritesTheChosenSlotThenTheLightRestsForSixteenSeconds)
     EXPECT_EQ(lamp(), 0);
 
     play(1.55f);
-    EXPECT_THAT(heard(), ElementsAre("play_sx_ui_savegame on SavePoint"));
+    EXPECT_THAT(heard(), ElementsAre("play_sx_ui_click on Slots", "play_sx_ui_savegame on SavePoint"));
     press("Interact");
     EXPECT_EQ(states().CurrentState, GameState::Playing) << "not during the cool-down";
     play(14);

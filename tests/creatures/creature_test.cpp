@@ -7,9 +7,8 @@ namespace test {
 CreatureTest::CreatureTest()
 {
     types.add<ProbeBrain>();
-    // All of the player's content, whatever files it comes to have.
-    for (const auto& file : std::filesystem::directory_iterator(sourceFolder() / "content/player"))
-        write("player/" + file.path().filename().string(), engine::readWholeFile(file.path()));
+    copyShipped("player");
+    copyShipped("creatures/creature_list.yaml");
     write("creatures.yaml", "type: AISpawnEvent");
 }
 

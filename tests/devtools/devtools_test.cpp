@@ -8,8 +8,8 @@ namespace test {
 
 DevtoolsTest::DevtoolsTest()
 {
-    for (const auto& file : std::filesystem::directory_iterator(sourceFolder() / "content/player"))
-        write("player/" + file.path().filename().string(), engine::readWholeFile(file.path()));
+    copyShipped("player");
+    copyShipped("creatures/creature_list.yaml");
     write("console.yaml", engine::readWholeFile(sourceFolder() / "content/templates/devtools/console.yaml"));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/physics/rigid_body.hpp"
 #include "player/actions/player_actions.hpp"
+#include "player/amulet/player_amulet.hpp"
 #include "player/flashlight/player_flashlight.hpp"
 #include "tests/player/player_test.hpp"
 #include "world/doors/door.hpp"
@@ -105,6 +106,34 @@ TEST_F(Doors, AnOpenDoorIsPushedAtItsClipsStageAndControlReturnsAfter)
     ASSERT_TRUE(playUntil([&] { return !flags().IsOpeningDoor; }, 2));
     EXPECT_NE(open->get<Interaction::Tarsel_Door>()->CurrentState, Interaction::Tarsel_Door::DoorStates::IsClosed);
     ASSERT_TRUE(playUntil([&] { return states().CurrentState == GameState::Playing; }, 3));
+}
+
+}
+
+namespace {
+
+class Shrine : public test::PlayerTest {};
+
+TEST_F(Shrine, TakingAGlyphCarriesThePlayerBeforeTheShrineAndItsHandTakesItAtTheThirdStage)
+{
+    startPlaying();
+    profiles().LockGlyph(Glyphs::Sun);
+    const engine::Ref<engine::Object> shrine = add(R"(Shrine:
+  position: [0, 1, 1.2]
+  BoxCollider: {Size: [2, 2, 2.4], IsTrigger: true}
+  Tarsel_Glyph_Unlocker: {GlyphID: Sun, UGStatus: Visible, PlayerPosition: ./Stand, PlayerHandPosition: ./Glyph}
+  children:
+    Stand: {position: [0.4, -1, -0.6]}
+    Glyph: {position: [0, 0.3, 0.4]}
+)");
+    ASSERT_TRUE(playUntil([&] { return flags().CanUnlockGlyph; }, 2));
+    press("Interact");
+    EXPECT_EQ(states().CurrentState, GameState::Action);
+    ASSERT_TRUE(playUntil([&] { return hub().PAmulet->AmuletUnlockGlyphGO->activeSelf(); }, 1));
+    play(0.5f);
+    EXPECT_NEAR(player->position().x, 0.4f, 0.05f) << "pulled before the shrine";
+    ASSERT_TRUE(playUntil([&] { return !flags().CanUnlockGlyph; }, 2)) << "the shrine takes over at the third stage";
+    ASSERT_TRUE(playUntil([&] { return !hub().PAmulet->AmuletUnlockGlyphGO->activeSelf(); }, 2));
 }
 
 }

@@ -6,8 +6,8 @@ namespace test {
 
 PlayerTest::PlayerTest()
 {
-    for (const auto& file : std::filesystem::directory_iterator(sourceFolder() / "content/player"))
-        write("player/" + file.path().filename().string(), engine::readWholeFile(file.path()));
+    copyShipped("player");
+    copyShipped("creatures/creature_list.yaml");
 }
 
 void PlayerTest::startPlaying(Tarsel::Scenes scene)

@@ -56,7 +56,7 @@ resources: {EN: lang/EN.xml, VOT: vot.xml}
     }
 
     IGUI::Tarsel_YesOrNoPrompt& prompt() { return *IGUI::Tarsel_YesOrNoPrompt::Instance; }
-    std::string question() { return prompt().QuestionText ? std::string(prompt().QuestionText->text()) : ""; }
+    std::string question() { return prompt().Question ? std::string(prompt().Question->text()) : ""; }
 };
 
 TEST_F(ScenePortal, FacingItAndPressingAsksAfterAQuarterSecondAndNoLetsItAskAgainASecondLater)

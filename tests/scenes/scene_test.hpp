@@ -21,7 +21,7 @@ objects:
   _UI:
     children:
       Prompt:
-        Tarsel_YesOrNoPrompt: {QuestionText: ./Question, SkipButton: ./Skip}
+        Tarsel_YesOrNoPrompt: {Question: ./Question, SkipBtn: ./Skip}
         children: {Question: {Text: {}}, Skip: {}}
       Helper:
         Tarsel_HelperMessage: {SubtitleText: ./Subtitle, TipText: ./Tip}

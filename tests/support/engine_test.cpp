@@ -34,6 +34,15 @@ void EngineTest::write(const std::string& path, std::string_view text)
     std::ofstream(file, std::ios::binary) << text;
 }
 
+void EngineTest::copyShipped(const std::string& path)
+{
+    const std::filesystem::path shipped = sourceFolder() / "content";
+    const std::filesystem::path target = scratch_.path() / "content" / path;
+    std::filesystem::create_directories(target.parent_path());
+    std::filesystem::copy(shipped / path, target,
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
 void EngineTest::useShippedContent()
 {
     environment.contentFolder = sourceFolder() / "content";

@@ -22,6 +22,8 @@ protected:
 
     /// Writes a file into the test's own content folder. "manifest.yaml" is read at boot.
     void write(const std::string& path, std::string_view text);
+    /// Copies a file or a whole folder of the repository's content into the test's own, under the same path.
+    void copyShipped(const std::string& path);
     /// Before booting: use the repository's content in place of the test's own.
     void useShippedContent();
 

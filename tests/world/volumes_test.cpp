@@ -1,6 +1,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "tests/world/world_test.hpp"
+#include "world/volumes/limbo.hpp"
 #include "world/volumes/player_volumes.hpp"
 #include "world/volumes/reveal.hpp"
 #include "world/volumes/sonik_audio_trigger.hpp"
@@ -129,6 +130,62 @@ TEST_F(Volumes, TheThebesLineIsNeverSaidOnceThebesIsDefeated)
     stand({0, 0, -10});
     play(1.5f);
     EXPECT_THAT(heard(), IsEmpty());
+}
+
+}
+
+namespace {
+
+class Limbo : public test::WorldTest {
+protected:
+    void SetUp() override
+    {
+        house(R"(
+  Pit: {position: [0, 0, 3], BoxCollider: {Size: [2, 2, 2], IsTrigger: true}, Tarsel_Limbo: {PlayerResetPos: Ledge}}
+  Ledge: {position: [5, 0, -5], rotation: [0, 90, 0]}
+)");
+        visit();
+    }
+};
+
+TEST_F(Limbo, APlayerWhoFallsInIsPutBackAtTheLedge)
+{
+    stand({0, 0, 3});
+    play(0.03f);
+    EXPECT_EQ(states().CurrentState, GameState::Action);
+    EXPECT_NEAR(engine::distance(player().object().position(), {5, 0, -5}), 0, 0.01f);
+    play(0.12f);
+    EXPECT_EQ(states().CurrentState, GameState::Playing);
+}
+
+}
+
+namespace {
+
+class Auras : public test::WorldTest {
+protected:
+    void SetUp() override
+    {
+        house("  Circle: {position: [0, 0, 5], BoxCollider: {Size: [2, 2, 2], IsTrigger: true}, Tarsel_AuraTrigger: "
+              "{}}\n");
+        visit();
+    }
+};
+
+TEST_F(Auras, InsideTheCircleTheChargingIsHeardAndLeavingItEndsTheCount)
+{
+    stand({0, 0, 5});
+    play(0.05f);
+    EXPECT_TRUE(flags().IsInsideGlyphAura);
+    flags().IsAmuletCharging = true;
+    frames();
+    EXPECT_THAT(heard(), ElementsAre("play_sx_env_finalbattle_glyph_charge_up on Circle"));
+    flags().IsAmuletCharging = false;
+    frames();
+    EXPECT_THAT(heard(), ElementsAre("stop_sx_env_finalbattle_glyph_charge_up on Circle"));
+    stand({});
+    play(0.05f);
+    EXPECT_FALSE(flags().IsInsideGlyphAura);
 }
 
 }
