@@ -118,8 +118,9 @@ engine::Registry registeredTypes()
 
     // Begun for the core
     types.add<Scene::Tarsel_SceneLoader, Scene::Tarsel_SceneStarter, DelaySceneContentLoader, Menu::Tarsel_Loading,
-        Menu::Tarsel_GameOptions, Menu::Tarsel_SaveSlots, Menu::Tarsel_MenuContinueOption, IGUI::Tarsel_HelperMessage,
-        IGUI::Tarsel_YesOrNoPrompt>();
+        Menu::Tarsel_GameOptions, Menu::Tarsel_GameOptionsButton, Menu::Tarsel_GameOptionsResButton,
+        Menu::Tarsel_GameOptionsSlider, Menu::Tarsel_SaveSlots, Menu::Tarsel_MenuContinueOption,
+        IGUI::Tarsel_HelperMessage, IGUI::Tarsel_YesOrNoPrompt>();
 
     // Player character
     types.add<Player::Tarsel_PlayerControl, Player::Tarsel_AnimatorStates, Player::Tarsel_PlayerInput,
