@@ -7,6 +7,7 @@
 #include "core/system/system_states.hpp"
 #include "interface/loading/loading.hpp"
 #include "scenes/loader/delay_scene_content_loader.hpp"
+#include "scenes/starter/scene_starter.hpp"
 
 namespace Tarsel::Scene {
 namespace {
@@ -135,7 +136,7 @@ void Tarsel_SceneLoader::unloadSoundBank(Scenes /*scene*/)
 }
 
 engine::Routine Tarsel_SceneLoader::loadAsync(
-    Scenes SceneEnum, engine::Ref<engine::Component> /*obj*/, std::string /*callBack*/)
+    Scenes SceneEnum, engine::Ref<engine::Component> obj, std::string callBack)
 {
     unloadSoundBank(SceneEnum);
     const std::string name = engine::enumName(SceneEnum);
@@ -177,6 +178,11 @@ engine::Routine Tarsel_SceneLoader::loadAsync(
         if (loader)
             co_await loader->start(loader->DelayLoading());
     }
+
+    if (const auto& starter = Tarsel_SceneStarter::Instance)
+        starter->StartScene(obj, callBack);
+    else
+        engine::logWarning("{} has no scene starter: its loading screen stays", name);
 }
 
 }
