@@ -15,6 +15,7 @@
 // Begun for the core: scene loading, the loading screen, the hint texts, the options screen, the prompt and the
 // save-slot picker
 #include "interface/hints/helper_message.hpp"
+#include "interface/hints/hint_triggers.hpp"
 #include "interface/loading/loading.hpp"
 #include "interface/options/game_options.hpp"
 #include "interface/prompt/yes_or_no_prompt.hpp"
@@ -118,8 +119,10 @@ engine::Registry registeredTypes()
 
     // Begun for the core
     types.add<Scene::Tarsel_SceneLoader, Scene::Tarsel_SceneStarter, DelaySceneContentLoader, Menu::Tarsel_Loading,
-        Menu::Tarsel_GameOptions, Menu::Tarsel_SaveSlots, Menu::Tarsel_MenuContinueOption, IGUI::Tarsel_HelperMessage,
-        IGUI::Tarsel_YesOrNoPrompt>();
+        Menu::Tarsel_GameOptions, Menu::Tarsel_GameOptionsButton, Menu::Tarsel_GameOptionsResButton,
+        Menu::Tarsel_GameOptionsSlider, Menu::Tarsel_SaveSlots, Menu::Tarsel_MenuContinueOption,
+        IGUI::Tarsel_HelperMessage, IGUI::Tarsel_YesOrNoPrompt, Tarsel_TipTrigger, IGUI::Tarsel_MessageTrigger,
+        IGUI::Tarsel_KeyIcon>();
 
     // Player character
     types.add<Player::Tarsel_PlayerControl, Player::Tarsel_AnimatorStates, Player::Tarsel_PlayerInput,

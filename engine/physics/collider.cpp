@@ -122,6 +122,11 @@ int Collider::overlaps() const
     return volume_ ? physics().world().overlapsOf(*volume_) : 0;
 }
 
+bool Collider::isMovedByBody() const
+{
+    return volume_ && volume_->body;
+}
+
 void Collider::reshape()
 {
     if (volume_)

@@ -34,6 +34,8 @@ public:
 
 protected:
     void reshape();
+    /// Whether a live body moves it, as the simulation last placed it.
+    bool isMovedByBody() const;
 
 private:
     friend class World;

@@ -35,7 +35,7 @@ std::unique_ptr<Shape> MeshCollider::makeShape(Vec3 scale) const
     }
     const std::vector<Vertex>& vertices = mesh_->vertices();
     // A body moves its hull; only the still world can afford the triangles themselves.
-    if (convex_ || isTrigger() || body()) {
+    if (convex_ || isTrigger() || isMovedByBody()) {
         auto hull = std::make_unique<btConvexHullShape>();
         for (const Vertex& vertex : vertices)
             hull->addPoint(toBullet(vertex.position * scale), false);

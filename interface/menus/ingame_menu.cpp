@@ -11,6 +11,7 @@
 #include "engine/ui/text.hpp"
 #include "interface/common/messages.hpp"
 #include "interface/common/screen_fade.hpp"
+#include "interface/options/game_options.hpp"
 #include "player/control/player_control.hpp"
 
 namespace Tarsel::Menu {
@@ -140,6 +141,8 @@ void Tarsel_InGameMenu::Options()
 {
     m_inOptions = true;
     postSound("play_sx_ui_click");
+    if (const auto& options = Tarsel_GameOptions::Instance)
+        options->ShowTheOptions(*this, "BackToMenuIngame");
 }
 
 void Tarsel_InGameMenu::BackToMenuIngame()

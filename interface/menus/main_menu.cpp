@@ -9,6 +9,7 @@
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/slider.hpp"
 #include "interface/common/screen_fade.hpp"
+#include "interface/options/game_options.hpp"
 #include "interface/save_slots/save_slots.hpp"
 
 namespace Tarsel::Menu {
@@ -214,6 +215,8 @@ void Tarsel_MainMenuNew::OpenSettings()
 {
     m_lastSelected = SettingsButton ? engine::Ref<engine::Object>(SettingsButton->object()) : nullptr;
     leave();
+    if (const auto& options = Tarsel_GameOptions::Instance)
+        options->ShowTheOptions(*this, "BackFromSettings");
 }
 
 void Tarsel_MainMenuNew::BackFromSettings()

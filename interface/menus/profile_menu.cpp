@@ -13,6 +13,7 @@
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "interface/common/screen_fade.hpp"
+#include "interface/options/game_options.hpp"
 
 namespace Tarsel::Menu {
 namespace {
@@ -475,6 +476,8 @@ void Tarsel_MainMenu::SelectOptionsMenu()
     PlayForwardSound();
     NextCameraPosition();
     setMenuCanvas(false);
+    if (const auto& options = Tarsel_GameOptions::Instance)
+        options->ShowTheOptions(*this, "BackToMainMenu");
 }
 
 void Tarsel_MainMenu::BackToMainMenu()

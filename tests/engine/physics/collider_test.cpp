@@ -132,6 +132,15 @@ TEST_F(ColliderTest, MeshColliderCollidesWithItsTrianglesOrItsHull)
 
     collider->setMesh(nullptr);
     EXPECT_FALSE(physics().castRay({0, 5, 0}, -Up, 10));
+
+    // A body that is switched off moves nothing: the ring keeps its hole.
+    const Ref<Object> ring = add("Holder: {position: [-5, 0, 0], RigidBody: {IsKinematic: true, enabled: false}, "
+                                 "children: {Ring: {MeshCollider: {Mesh: torus}}}}");
+    frames();
+    int passed = 0;
+    for (const Vec3& way : {Up, Forward, Right})
+        passed += physics().castRay(ring->position() + way * 5.0f, -way, 10) ? 0 : 1;
+    EXPECT_EQ(passed, 1) << "one ray goes through the hole";
 }
 
 }
