@@ -20,16 +20,7 @@ class Places : public test::CoreTest {
 protected:
     void SetUp() override
     {
-        write("start.yaml", R"(
-objects:
-  Game:
-    Tarsel_SystemManager: {}
-    Tarsel_SystemStates: {}
-    Tarsel_SonqBankLoader: {}
-    Tarsel_SceneLoader: {}
-  _UI:
-    children:
-      Prompt: {Tarsel_YesOrNoPrompt: {}}
+        writeFirstScene("", R"(      Prompt: {Tarsel_YesOrNoPrompt: {}}
       Slots: {Tarsel_SaveSlots: {}}
 )");
         startGame();

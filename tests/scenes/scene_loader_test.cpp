@@ -14,20 +14,7 @@ class SceneLoader : public test::CoreTest {
 protected:
     void SetUp() override
     {
-        write("start.yaml", R"(
-objects:
-  Game:
-    Tarsel_SystemManager: {}
-    Tarsel_SystemStates: {}
-    Tarsel_SonqBankLoader: {}
-    Tarsel_SceneLoader: {}
-  _UI:
-    children:
-      Loading:
-        CanvasGroup: {}
-        Tarsel_Loading: {Group: ., TipsGroup: ./Tips, BlackGroup: ./Black, PercentageText: ./Percent}
-        children: {Tips: {}, Black: {}, Percent: {Text: {}}}
-)");
+        writeFirstScene("", test::LoadingScreenInterface);
         write("forest.yaml", R"(
 objects:
   Late: {DelaySceneContentLoader: {m_ListToLoad: [Tree, Tree], m_DelayBetweenLoading: 0.5}}

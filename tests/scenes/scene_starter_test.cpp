@@ -69,20 +69,7 @@ class SceneStarter : public test::SceneTest {
 protected:
     SceneStarter()
     {
-        write("start.yaml", R"(
-objects:
-  Game:
-    Tarsel_SystemManager: {}
-    Tarsel_SystemStates: {}
-    Tarsel_SonqBankLoader: {}
-    Tarsel_SceneLoader: {}
-  _UI:
-    children:
-      Loading:
-        CanvasGroup: {}
-        Tarsel_Loading: {Group: ., TipsGroup: ./Tips, BlackGroup: ./Black, PercentageText: ./Percent}
-        children: {Tips: {}, Black: {}, Percent: {Text: {}}}
-)");
+        writeFirstScene("", test::LoadingScreenInterface);
         write("room.yaml", Room);
         write("menu.yaml", Menu);
         std::string batch = "objects:\n  Starter:\n    Tarsel_SceneStarter:\n      SceneObjects:\n";

@@ -10,17 +10,7 @@ class SceneTest : public CoreTest {
 protected:
     SceneTest()
     {
-        write("start.yaml", R"(
-objects:
-  Game:
-    Tarsel_SystemManager: {}
-    Tarsel_SystemStates: {}
-    Tarsel_SonqBankLoader: {}
-    Tarsel_SceneLoader: {}
-    Tarsel_VoiceOverManager: {}
-  _UI:
-    children:
-      Prompt:
+        writeFirstScene("    Tarsel_VoiceOverManager: {}\n", R"(      Prompt:
         Tarsel_YesOrNoPrompt: {Question: ./Question, SkipBtn: ./Skip}
         children: {Question: {Text: {}}, Skip: {}}
       Helper:

@@ -13,17 +13,7 @@ tags: [Player, Enemy]
 scenes: {00_START: start.yaml, Empty: empty.yaml, A_Menu: menu.yaml, D_House: house.yaml}
 resources: {EN: lang/EN.xml, BR: lang/BR.xml, VOT: vot.xml}
 )");
-    write("start.yaml", R"(
-objects:
-  Game:
-    Tarsel_SystemManager: {}
-    Tarsel_SystemStates: {}
-    Tarsel_SonqBankLoader: {}
-    Tarsel_SceneLoader: {}
-    Tarsel_Achievements: {}
-  _UI:
-    children:
-      Prompt: {Tarsel_YesOrNoPrompt: {}}
+    writeFirstScene("    Tarsel_Achievements: {}\n", R"(      Prompt: {Tarsel_YesOrNoPrompt: {}}
       Hints:
         Tarsel_HelperMessage: {SubtitleText: ./Subtitle, TipText: ./Tip, InventoryHint: ./Inventory}
         children:

@@ -19,16 +19,7 @@ tags: [Player, Enemy]
 scenes: {00_START: start.yaml, Empty: empty.yaml, A_Menu: menu.yaml}
 resources: {EN: lang/EN.xml, BR: lang/BR.xml, VOT: vot.xml}
 )");
-    write("start.yaml", R"(
-objects:
-  Game:
-    Tarsel_SystemManager: {}
-    Tarsel_SystemStates: {}
-    Tarsel_SonqBankLoader: {}
-    Tarsel_SceneLoader: {}
-    Tarsel_VoiceOverManager: {}
-  _UI: {}
-)");
+    writeFirstScene("    Tarsel_VoiceOverManager: {}\n");
     write("empty.yaml", "objects: {}");
     write("menu.yaml", "objects: {Menu: {}}");
     write("lang/EN.xml", R"(<?xml version="1.0" encoding="utf-8"?>
@@ -54,6 +45,20 @@ objects:
     <VoiceOver Id="ro_wild_hello_01" Delay="0.25" Length="1.5" />
   </INGAME_1_The_radio_speaks_to_Nilo>
 </Tarsel_VoiceOver>)");
+}
+
+void CoreTest::writeFirstScene(std::string_view managers, std::string_view interface)
+{
+    write("start.yaml",
+        fmt::format(R"(objects:
+  Game:
+    Tarsel_SystemManager: {{}}
+    Tarsel_SystemStates: {{}}
+    Tarsel_SonqBankLoader: {{}}
+    Tarsel_SceneLoader: {{}}
+{}  _UI:{}
+{})",
+            managers, interface.empty() ? " {}" : "\n    children:", interface));
 }
 
 void CoreTest::bootFirstScene()

@@ -16,6 +16,10 @@ protected:
     /// The game ends before what it reports to goes.
     ~CoreTest() override { shutDown(); }
 
+    /// Writes the first scene: the managers that start-up needs, then `managers` (lines under "Game", indented four
+    /// spaces) and `interface` (the children of "_UI", indented six).
+    void writeFirstScene(std::string_view managers = "", std::string_view interface = "");
+
     /// Boots, loads the first scene and lets the start-up run until the menu is reached.
     void startGame();
     /// Boots and loads the first scene, and no more.
@@ -40,5 +44,12 @@ private:
 };
 
 std::string fixture(const std::string& name);
+
+/// The loading screen as a child of "_UI", for writeFirstScene.
+inline constexpr std::string_view LoadingScreenInterface = R"(      Loading:
+        CanvasGroup: {}
+        Tarsel_Loading: {Group: ., TipsGroup: ./Tips, BlackGroup: ./Black, PercentageText: ./Percent}
+        children: {Tips: {}, Black: {}, Percent: {Text: {}}}
+)";
 
 }
