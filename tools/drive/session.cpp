@@ -1,5 +1,6 @@
 #include "tools/drive/session.hpp"
 
+#include "core/system/system_manager.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/content/content.hpp"
 #include "engine/render/window.hpp"
@@ -11,6 +12,13 @@ namespace {
 
 /// The date at which every run begins, so that saves are the same from run to run.
 constexpr std::chrono::sys_days FirstDay = std::chrono::year(2020) / 1 / 1;
+
+std::string firstScene(const Options& options, bool newGame)
+{
+    if (!options.scene.empty())
+        return options.scene;
+    return newGame ? std::string(Tarsel::System::StartupScene) : engine::content().manifest().firstScene;
+}
 
 }
 
@@ -32,6 +40,9 @@ void Session::boot()
     engine::Environment environment{options_.contentFolder, options_.dataFolder, options_.seed};
     environment.now = [this] { return FirstDay + std::chrono::seconds(std::lround(gameSeconds())); };
     environment.log = [this](engine::LogLevel level, std::string_view message) { onLog(level, message); };
+    const bool newGame = !options_.newGame.empty() && boots_++ == 0;
+    if (newGame)
+        environment.newGameScene = options_.newGame;
     engine_ = std::make_unique<engine::Engine>(std::move(environment), types_);
     engine_->measureStages(options_.stats);
     if (options_.render)
@@ -40,7 +51,7 @@ void Session::boot()
         if (call.kind == engine::SoundCall::Kind::Post && !postedSounds.contains(call.name))
             postedSounds.emplace(call.name);
     });
-    engine::scenes().load(options_.scene.empty() ? engine::content().manifest().firstScene : options_.scene);
+    engine::scenes().load(firstScene(options_, newGame));
     failOnErrors();
 }
 
