@@ -20,6 +20,19 @@ std::string firstScene(const Options& options, bool newGame)
     return newGame ? std::string(Tarsel::System::StartupScene) : engine::content().manifest().firstScene;
 }
 
+/// The files of a folder, writable by their owner in the copy, as a game's own files are.
+void copyFiles(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    std::filesystem::create_directories(to);
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::filesystem::path copy = to / entry.path().filename();
+        std::filesystem::copy_file(entry.path(), copy, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::permissions(copy, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    }
+}
+
 }
 
 Session::Session(Options options, engine::Registry types)
@@ -29,6 +42,8 @@ Session::Session(Options options, engine::Registry types)
 {
     if (options_.dataFolder.empty())
         options_.dataFolder = scratch_.path();
+    if (!options_.dataFrom.empty())
+        copyFiles(options_.dataFrom, options_.dataFolder);
 }
 
 void Session::boot()

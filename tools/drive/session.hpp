@@ -13,6 +13,7 @@ namespace drive {
 struct Options {
     std::filesystem::path contentFolder;
     std::filesystem::path dataFolder; ///< a fresh temporary one when empty
+    std::filesystem::path dataFrom; ///< a folder whose files the data folder starts with
     std::string scene; ///< the manifest's first when empty
     std::string newGame; ///< a scene to begin a new game in, at the first boot only
     std::uint64_t seed = 1;
