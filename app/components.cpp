@@ -90,6 +90,10 @@
 #include "world/volumes/reveal.hpp"
 #include "world/volumes/sonik_audio_trigger.hpp"
 
+// Puzzles: the framework
+#include "puzzles/framework/puzzle.hpp"
+#include "puzzles/framework/puzzle_activator.hpp"
+
 // Creature behaviour
 #include "creatures/framework/host.hpp"
 #include "creatures/framework/hunter_brain.hpp"
@@ -169,6 +173,9 @@ engine::Registry registeredTypes()
         Mistic::Tarsel_MisticDreamCatcher, Tarsel_SafeDreamCatcherZone, Mistic::Tarsel_MisticBlood,
         Mistic::Tarsel_MisitcBlueFairy, Mistic::Tarsel_MisticBurningCrimson, Interaction::Tarsel_Limbo,
         Tarsel_AuraTrigger>();
+
+    // Puzzles: the framework
+    types.add<Puzzles::Tarsel_Puzzle, Puzzles::Tarsel_Puzzle_Activator>();
 
     // Creature behaviour
     {

@@ -15,6 +15,7 @@
 #include "player/damage/player_damage.hpp"
 #include "player/flashlight/player_flashlight.hpp"
 #include "player/input/player_input.hpp"
+#include "puzzles/framework/puzzle.hpp"
 #include "world/doors/door.hpp"
 #include "world/information/object_information.hpp"
 #include "world/mistic/glyph_unlocker.hpp"
@@ -106,6 +107,7 @@ void Tarsel_PlayerActions::describe(engine::Type<Tarsel_PlayerActions>& type)
     type.method("OpenDoor", &Tarsel_PlayerActions::OpenDoor);
     type.method("ReleaseBodyDoor", &Tarsel_PlayerActions::ReleaseBodyDoor);
     type.method("ShowObjectInformation", &Tarsel_PlayerActions::ShowObjectInformation);
+    type.method("StartPuzzle", &Tarsel_PlayerActions::StartPuzzle);
     type.method("screamReactAnimation", &Tarsel_PlayerActions::screamReactAnimation);
 }
 
@@ -383,6 +385,12 @@ void Tarsel_PlayerActions::ShowObjectInformation()
 {
     if (objInformation)
         objInformation->ShowInformation();
+}
+
+void Tarsel_PlayerActions::StartPuzzle()
+{
+    if (puzzleObj)
+        puzzleObj->StartPuzzle();
 }
 
 void Tarsel_PlayerActions::ReceiveRewardNoRender(ObjectId id)

@@ -54,6 +54,8 @@ public:
     /// An open door swings, a key door opens the inventory, any other rattles.
     void OpenDoor();
     void ShowObjectInformation();
+    /// Starts the player's current puzzle, when he has one.
+    void StartPuzzle();
     /// Collects the object and shows its model and name.
     void ReceiveReward(engine::Ref<engine::Template> model, ObjectId id);
     /// Only the collection, without showing it.
