@@ -94,6 +94,13 @@
 #include "puzzles/framework/puzzle.hpp"
 #include "puzzles/framework/puzzle_activator.hpp"
 
+// Puzzles: magnetic bar doors, stone pillars and the sword door
+#include "puzzles/doors/sub_doors.hpp"
+#include "puzzles/pillars/pillar_tellurium.hpp"
+#include "puzzles/pillars/pillar_twenty.hpp"
+#include "puzzles/pillars/pillars.hpp"
+#include "puzzles/pillars/sword_door.hpp"
+
 // Creature behaviour
 #include "creatures/framework/host.hpp"
 #include "creatures/framework/hunter_brain.hpp"
@@ -176,6 +183,11 @@ engine::Registry registeredTypes()
 
     // Puzzles: the framework
     types.add<Puzzles::Tarsel_Puzzle, Puzzles::Tarsel_Puzzle_Activator>();
+
+    // Puzzles: magnetic bar doors, stone pillars and the sword door
+    types.add<Puzzles::Tarsel_Puzzle_SubDoors, Puzzles::Tarsel_Puzzle_Pillars, Puzzles::Tarsel_Puzzle_SwordDoor,
+        Puzzles::Tarsel_Puzzle_PillarCrimson, Puzzles::Tarsel_Puzzle_PillarGoldenWoomb,
+        Puzzles::Tarsel_Puzzle_PillarMoonChild, Puzzles::Tarsel_Puzzle_PillarTellurium>();
 
     // Creature behaviour
     {
