@@ -108,6 +108,11 @@
 #include "creatures/framework/patrol.hpp"
 #include "creatures/framework/sensor.hpp"
 
+// Creature behaviour: the moonchildren and the fire hound
+#include "creatures/fire_hound/fire_hound_brain.hpp"
+#include "creatures/moonchild/moonchild_brain.hpp"
+#include "creatures/moonchild/moonchild_group.hpp"
+
 // Developer console and debug tools
 #include "devtools/console/console.hpp"
 #include "devtools/console/interest_point_teleporter.hpp"
@@ -202,6 +207,10 @@ engine::Registry registeredTypes()
             Base::Sensor::XUAI_SensorPresenceGroup, Base::Sensor::XUAI_SensorVision, Base::Movement::XUAI_Move,
             Base::Movement::XUAI_MoveAnimator, Base::Movement::XUAI_MoveFree>();
     }
+
+    // Creature behaviour: the moonchildren and the fire hound
+    types.add<AI::XUAI_Moonchild, AI::Tarsel_MoonchildInitializer, AI::Tarsel_MoonchildAudio, AI::Tarsel_Projectile,
+        AI::XUAI_BrainBurningCrimson>();
 
     // Developer console and debug tools
     types.add<System::Tarsel_Console, CheatInterestPointTeleporter, DebugShapes, FPSDisplay, Test, ProjectileTest,
