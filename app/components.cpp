@@ -90,9 +90,14 @@
 #include "world/volumes/reveal.hpp"
 #include "world/volumes/sonik_audio_trigger.hpp"
 
-// Puzzles: the framework
+// Puzzles: the framework and those solved from outside, with the world's pieces that serve them
+#include "puzzles/external/painting_frame_puzzle.hpp"
+#include "puzzles/external/pointing_doll.hpp"
 #include "puzzles/framework/puzzle.hpp"
 #include "puzzles/framework/puzzle_activator.hpp"
+#include "world/fixtures/painting_frame.hpp"
+#include "world/mistic/barriers/smoke.hpp"
+#include "world/mistic/story/doll.hpp"
 
 // Creature behaviour
 #include "creatures/framework/host.hpp"
@@ -174,8 +179,10 @@ engine::Registry registeredTypes()
         Mistic::Tarsel_MisitcBlueFairy, Mistic::Tarsel_MisticBurningCrimson, Interaction::Tarsel_Limbo,
         Tarsel_AuraTrigger>();
 
-    // Puzzles: the framework
-    types.add<Puzzles::Tarsel_Puzzle, Puzzles::Tarsel_Puzzle_Activator>();
+    // Puzzles: the framework and those solved from outside, with the world's pieces that serve them
+    types.add<Puzzles::Tarsel_Puzzle, Puzzles::Tarsel_Puzzle_Activator, Puzzles::Tarsel_Puzzle_PaintingFrame,
+        Puzzles::Tarsel_Puzzle_PointingDoll, Interaction::Tarsel_WallPaintingFrame, Mistic::Tarsel_MisticSmoke,
+        Mistic::Tarsel_MisticDoll>();
 
     // Creature behaviour
     {
