@@ -99,12 +99,24 @@
 #include "world/mistic/barriers/smoke.hpp"
 #include "world/mistic/story/doll.hpp"
 
+// Puzzles: magnetic bar doors, stone pillars and the sword door
+#include "puzzles/doors/sub_doors.hpp"
+#include "puzzles/pillars/pillar_tellurium.hpp"
+#include "puzzles/pillars/pillar_twenty.hpp"
+#include "puzzles/pillars/pillars.hpp"
+#include "puzzles/pillars/sword_door.hpp"
+
 // Creature behaviour
 #include "creatures/framework/host.hpp"
 #include "creatures/framework/hunter_brain.hpp"
 #include "creatures/framework/movement.hpp"
 #include "creatures/framework/patrol.hpp"
 #include "creatures/framework/sensor.hpp"
+
+// Creature behaviour: the moonchildren and the fire hound
+#include "creatures/fire_hound/fire_hound_brain.hpp"
+#include "creatures/moonchild/moonchild_brain.hpp"
+#include "creatures/moonchild/moonchild_group.hpp"
 
 // Developer console and debug tools
 #include "devtools/console/console.hpp"
@@ -184,6 +196,11 @@ engine::Registry registeredTypes()
         Puzzles::Tarsel_Puzzle_PointingDoll, Interaction::Tarsel_WallPaintingFrame, Mistic::Tarsel_MisticSmoke,
         Mistic::Tarsel_MisticDoll>();
 
+    // Puzzles: magnetic bar doors, stone pillars and the sword door
+    types.add<Puzzles::Tarsel_Puzzle_SubDoors, Puzzles::Tarsel_Puzzle_Pillars, Puzzles::Tarsel_Puzzle_SwordDoor,
+        Puzzles::Tarsel_Puzzle_PillarCrimson, Puzzles::Tarsel_Puzzle_PillarGoldenWoomb,
+        Puzzles::Tarsel_Puzzle_PillarMoonChild, Puzzles::Tarsel_Puzzle_PillarTellurium>();
+
     // Creature behaviour
     {
         using namespace XUAI;
@@ -197,6 +214,10 @@ engine::Registry registeredTypes()
             Base::Sensor::XUAI_SensorPresenceGroup, Base::Sensor::XUAI_SensorVision, Base::Movement::XUAI_Move,
             Base::Movement::XUAI_MoveAnimator, Base::Movement::XUAI_MoveFree>();
     }
+
+    // Creature behaviour: the moonchildren and the fire hound
+    types.add<AI::XUAI_Moonchild, AI::Tarsel_MoonchildInitializer, AI::Tarsel_MoonchildAudio, AI::Tarsel_Projectile,
+        AI::XUAI_BrainBurningCrimson>();
 
     // Developer console and debug tools
     types.add<System::Tarsel_Console, CheatInterestPointTeleporter, DebugShapes, FPSDisplay, Test, ProjectileTest,
