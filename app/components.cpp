@@ -107,6 +107,8 @@
 #include "puzzles/pillars/sword_door.hpp"
 
 // Creature behaviour
+#include "creatures/blue_fairy/blue_fairy_brain.hpp"
+#include "creatures/blue_fairy/blue_fairy_spawner.hpp"
 #include "creatures/framework/host.hpp"
 #include "creatures/framework/hunter_brain.hpp"
 #include "creatures/framework/movement.hpp"
@@ -213,6 +215,7 @@ engine::Registry registeredTypes()
             Base::Brain::XUAI_BrainHunter, Base::Sensor::XUAI_Sensor, Base::Sensor::XUAI_SensorPresence,
             Base::Sensor::XUAI_SensorPresenceGroup, Base::Sensor::XUAI_SensorVision, Base::Movement::XUAI_Move,
             Base::Movement::XUAI_MoveAnimator, Base::Movement::XUAI_MoveFree>();
+        types.add<Base::Brain::XUAI_BrainBlueFairy, AI::Tarsel_BlueFairyInstantiator, AI::Tarsel_AIFootsteps>();
     }
 
     // Creature behaviour: the moonchildren and the fire hound
