@@ -114,6 +114,14 @@
 #include "puzzles/pillars/pillars.hpp"
 #include "puzzles/pillars/sword_door.hpp"
 
+// Puzzles: sliding tiles, the bookshelf, the projector and the letter wheels
+#include "puzzles/bookshelf/shelf_books.hpp"
+#include "puzzles/projector/light_code.hpp"
+#include "puzzles/projector/light_disks.hpp"
+#include "puzzles/slider/puzzle_slider.hpp"
+#include "puzzles/wheels/roulette_item.hpp"
+#include "puzzles/wheels/wheel_puzzles.hpp"
+
 // Creature behaviour
 #include "creatures/blue_fairy/blue_fairy_brain.hpp"
 #include "creatures/blue_fairy/blue_fairy_spawner.hpp"
@@ -215,6 +223,11 @@ engine::Registry registeredTypes()
     types.add<Puzzles::Tarsel_Puzzle_SubDoors, Puzzles::Tarsel_Puzzle_Pillars, Puzzles::Tarsel_Puzzle_SwordDoor,
         Puzzles::Tarsel_Puzzle_PillarCrimson, Puzzles::Tarsel_Puzzle_PillarGoldenWoomb,
         Puzzles::Tarsel_Puzzle_PillarMoonChild, Puzzles::Tarsel_Puzzle_PillarTellurium>();
+
+    // Puzzles: sliding tiles, the bookshelf, the projector and the letter wheels
+    types.add<Puzzles::Tarsel_PuzzleSlider, Puzzles::Tarsel_Puzzle_ShelfBooks, Puzzles::Tarsel_Puzzle_LightDisks,
+        Puzzles::Tarsel_LightLoop, Puzzles::PuzzleLightFakeVisual, Puzzles::Tarsel_PuzzleRouletteItem,
+        Puzzles::Tarsel_Puzzle_Roulette, Puzzles::Tarsel_Puzzle_SphynxStaches>();
 
     // Creature behaviour
     {
