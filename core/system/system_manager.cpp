@@ -167,6 +167,9 @@ void Tarsel_SystemManager::finishSetup()
         return;
     if (!DEV_MODE)
         return LoadMainMenu();
+    // A scene played directly is played as a new game would be.
+    if (const auto& profiles = Tarsel_ProfileManager::Instance; profiles && !profiles->CurrentProfile)
+        profiles->ClearProfile();
     if (const auto& loading = Menu::Tarsel_Loading::Instance) {
         loading->HideLoading(BriefHide);
         loading->HideLoadingIcon();

@@ -50,6 +50,9 @@ void Tarsel_Puzzle_Activator::withdraw()
 
 void Tarsel_Puzzle_Activator::offer(engine::Collider& other)
 {
+    // Switched off, as a seal does to the volume of the puzzle behind it, it offers nothing.
+    if (!enabled())
+        return;
     if (!Puzzle) {
         withdraw();
         object().destroy();
