@@ -99,6 +99,14 @@
 #include "world/mistic/barriers/smoke.hpp"
 #include "world/mistic/story/doll.hpp"
 
+// Puzzles: single-item and assembly puzzles, and the telephone
+#include "puzzles/assembly/dissolve_teddy.hpp"
+#include "puzzles/assembly/swan_box.hpp"
+#include "puzzles/assembly/temple_entrance.hpp"
+#include "puzzles/items/arch.hpp"
+#include "puzzles/items/generator.hpp"
+#include "puzzles/items/sword_puzzles.hpp"
+
 // Puzzles: magnetic bar doors, stone pillars and the sword door
 #include "puzzles/doors/sub_doors.hpp"
 #include "puzzles/pillars/pillar_tellurium.hpp"
@@ -205,6 +213,11 @@ engine::Registry registeredTypes()
     types.add<Puzzles::Tarsel_Puzzle, Puzzles::Tarsel_Puzzle_Activator, Puzzles::Tarsel_Puzzle_PaintingFrame,
         Puzzles::Tarsel_Puzzle_PointingDoll, Interaction::Tarsel_WallPaintingFrame, Mistic::Tarsel_MisticSmoke,
         Mistic::Tarsel_MisticDoll>();
+
+    // Puzzles: single-item and assembly puzzles
+    types.add<Puzzles::Tarsel_Puzzle_Sarcophagus, Puzzles::Tarsel_Puzzle_Statue, Puzzles::Tarsel_Puzzle_Darkness,
+        Puzzles::Tarsel_PuzzleArch, Puzzles::Tarsel_Puzzle_Generator, Puzzles::Tarsel_Puzzle_SwanBox,
+        Puzzles::Tarsel_Puzzle_TempleEntrance, Puzzles::Tarsel_Puzzle_DissolveTeddy>();
 
     // Puzzles: magnetic bar doors, stone pillars and the sword door
     types.add<Puzzles::Tarsel_Puzzle_SubDoors, Puzzles::Tarsel_Puzzle_Pillars, Puzzles::Tarsel_Puzzle_SwordDoor,
