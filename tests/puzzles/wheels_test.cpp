@@ -48,6 +48,8 @@ protected:
     children:
       Wheel 0: {{Text: {{}}, Tarsel_PuzzleRouletteItem: {{TextField: .}}}}
       Wheel 1: {{Text: {{}}, Tarsel_PuzzleRouletteItem: {{TextField: .}}}}
+  Temple: {{position: [-20, 0, 0], Tarsel_Puzzle_TempleEntrance: {{Options: [X, Y]}}}}
+  Name lock: {{Text: {{}}, Tarsel_PuzzleRouletteItem: {{TextField: ., Temple: Temple}}}}
 )",
             answers, wheels));
         write("book.yaml", "name: Book\n");
@@ -168,6 +170,23 @@ TEST_F(Wheels, AStashGivesItsPageAndTheStashesTipOncePerProfile)
     EXPECT_EQ(profile().GuidesAndTips.size(), 1u);
     EXPECT_EQ(profile().SolvedPuzzles, std::vector{PuzzleId::SphynxStaches_Head});
     EXPECT_FALSE(find("Stash")->get<Tarsel_Puzzle_SphynxStaches>()) << "gone a second after its page";
+}
+
+TEST_F(Wheels, AWheelOfTheTemplesLockTurnsThroughTheTemplesOptions)
+{
+    build();
+    visitAndSettle();
+    auto& lock = *find<Tarsel_PuzzleRouletteItem>("Name lock");
+    lock.ResetOption();
+    EXPECT_EQ(lock.SelectedOption, "X");
+    heard();
+    lock.PressUp();
+    EXPECT_EQ(lock.SelectedOption, "Y");
+    lock.PressUp();
+    EXPECT_EQ(lock.SelectedOption, "X");
+    EXPECT_EQ(heard(),
+        (std::vector<std::string>{
+            "play_sx_ui_shadowpuzzle_select on Name lock", "play_sx_ui_shadowpuzzle_select on Name lock"}));
 }
 
 }
