@@ -1,0 +1,111 @@
+#pragma once
+
+#include "engine/engine.hpp"
+
+namespace engine {
+class RigidBody;
+}
+
+namespace XUAI {
+class XUAI;
+class XUAI_PatrolManager;
+}
+
+namespace XUAI::Scheme::Base::Sensor {
+class XUAI_SensorPresenceGroup;
+}
+
+namespace Tarsel::AI {
+
+/// At the crypt's entrance: the three floors of moonchildren stand switched off until the player first enters its
+/// volume, or until a save in which he did is loaded. Then each member is switched on with its floor's route, and
+/// learns the sensors of the rest of its floor, so that what one sees the floor sees.
+class Tarsel_MoonchildInitializer : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::Object>> FirstFloor;
+    std::vector<engine::Ref<engine::Object>> SecondFloor;
+    std::vector<engine::Ref<engine::Object>> ThirdFloor;
+    engine::Ref<XUAI::XUAI_PatrolManager> PMFirstFloor;
+    engine::Ref<XUAI::XUAI_PatrolManager> PMSecondFloor;
+    engine::Ref<XUAI::XUAI_PatrolManager> PMThirdFloor;
+    bool executed = false; ///< the floors were started, or the initializer dismissed
+
+    static void describe(engine::Type<Tarsel_MoonchildInitializer>& type);
+
+    void delayedStart();
+
+private:
+    void onFirstFrame() override;
+    void onTriggerEnter(engine::Collider& other) override;
+
+    /// Once, and only while the moonchildren live.
+    void startFloors();
+    engine::Routine ActivateAll(
+        std::vector<engine::Ref<engine::Object>> floor, engine::Ref<XUAI::XUAI_PatrolManager> pm);
+    engine::Ref<XUAI::XUAI> setPatrollManager(
+        const engine::Ref<engine::Object>& member, const engine::Ref<XUAI::XUAI_PatrolManager>& pm);
+    engine::Ref<XUAI::Scheme::Base::Sensor::XUAI_SensorPresenceGroup> getSensor(
+        const engine::Ref<engine::Object>& member);
+};
+
+/// The crypt's music: its entry music from the player's first step in until the first moonchild has seen and lost
+/// him, and an aggression music while any moonchild sees him.
+class Tarsel_MoonchildAudio : public engine::Component {
+public:
+    static inline engine::Ref<Tarsel_MoonchildAudio> Instance;
+
+    engine::Ref<XUAI::XUAI> FirstMoonchild;
+    int TotalInsight = 0; ///< sightings in force
+    bool m_playedMxSubAmbCrypt = false;
+    bool m_playedMxAggro = false;
+    bool m_fmc_targetInsight = false; ///< the first moonchild has been seen to see the player
+
+    static void describe(engine::Type<Tarsel_MoonchildAudio>& type);
+
+    void TargetInSight();
+    void LostTarget();
+    void PlayMxAudio();
+    void StopMxAudio();
+    void StopCryptAudio();
+
+private:
+    void onCreate() override;
+    void onDestroy() override;
+    void onTriggerEnter(engine::Collider& other) override;
+
+    engine::Routine watch();
+    void postOnCamera(std::string_view event) const;
+};
+
+/// A creature's spit: thrown by its owner, it faces its flight, sinks, and bursts on the first thing it meets, hurting
+/// the player the more the closer to him it lands. Keep it on a layer that its owner's does not collide with.
+class Tarsel_Projectile : public engine::Component {
+public:
+    static constexpr float HarmRadius = 3;
+    static constexpr float HarmMost = 75;
+
+    float ManualGravity = 2; ///< lost from the vertical speed in each physics step
+    engine::Ref<engine::Template> Collision; ///< the burst
+
+    static void describe(engine::Type<Tarsel_Projectile>& type);
+
+    /// What a burst at that distance from the player takes of his health.
+    static float harmAt(float distance);
+
+    void setInactive();
+    bool flying() const { return flying_; }
+
+private:
+    void onEnable() override;
+    void onFrame() override;
+    void onPhysicsStep() override;
+    void onCollisionEnter(const engine::Collision& collision) override;
+
+    void lookUp();
+
+    engine::Ref<engine::RigidBody> _rb;
+    engine::Ref<engine::Collider> _col;
+    bool flying_ = false;
+};
+
+}
