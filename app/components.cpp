@@ -135,6 +135,7 @@
 #include "creatures/fire_hound/fire_hound_brain.hpp"
 #include "creatures/moonchild/moonchild_brain.hpp"
 #include "creatures/moonchild/moonchild_group.hpp"
+#include "creatures/moonchild/projectile.hpp"
 
 // Developer console and debug tools
 #include "devtools/console/console.hpp"

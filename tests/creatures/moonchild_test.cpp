@@ -1,6 +1,7 @@
 #include "creatures/framework/patrol.hpp"
 #include "creatures/moonchild/moonchild_brain.hpp"
 #include "creatures/moonchild/moonchild_group.hpp"
+#include "creatures/moonchild/projectile.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/mesh_renderer.hpp"
