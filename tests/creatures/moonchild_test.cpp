@@ -179,8 +179,10 @@ TEST_F(Moonchild, AGlyphHitDuringItsHurtIsIgnoredAndTheLastHitKillsAndDissolvesI
     const float halfway = body->material()->getFloat("_DissolveAmount");
     EXPECT_GT(halfway, 0.2f);
     EXPECT_LT(halfway, 0.8f);
+    const auto spit = brain(host)->projectile();
     play(1.2f);
     EXPECT_FALSE(find("Moonchild"));
+    EXPECT_FALSE(spit) << "its spit goes with it";
 }
 
 TEST_F(Moonchild, ARewardOverThePauseMenuIsOnlyCollectedAndInPlayItIsShown)
