@@ -22,6 +22,7 @@ public:
     }
 
     void Solve() { solvePuzzle(); }
+    void CloseUp() { showCloseUp(object(), "Too dark to see.", 2, 1.5f, 10, true); }
     bool offeredAsProbe() const { return checkPlayerPuzzleObject<Tarsel_PuzzleProbe>(); }
     bool offeredAsBase() const { return checkPlayerPuzzleObject<Tarsel_Puzzle>(); }
 
@@ -90,6 +91,25 @@ TEST_F(Framework, APuzzleIsOfferedEnteredLeftAndEnteredAgainByInput)
     play(0.25f);
     EXPECT_EQ(probe().Status, Status::Idle) << "the Back button leaves on a confirm press too";
     EXPECT_EQ(probe().setups, 1);
+}
+
+TEST_F(Framework, AClosedUpViewEndsByItsBackButton)
+{
+    build("JewelryBox");
+    visitAndSettle();
+    for (const bool first : {true, false}) {
+        probe().CloseUp();
+        EXPECT_EQ(state(), GameState::Question);
+        EXPECT_EQ(probe().Status, Status::Idle);
+        EXPECT_EQ(first, testing::Value(heard(), testing::Contains("play_vx_nilo_wild_ponder on Player")))
+            << "pondered the first time only";
+        play(0.9f);
+        EXPECT_FALSE(prompt().IsShowing());
+        play(0.5f);
+        ASSERT_TRUE(prompt().IsShowing()) << "the Back button a second later";
+        press("UI-CANCEL");
+        EXPECT_EQ(state(), GameState::Playing) << "ExitCamera";
+    }
 }
 
 TEST_F(Framework, ThePlayerMustFaceTheVolumeAndBePlaying)
