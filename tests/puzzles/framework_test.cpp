@@ -134,6 +134,12 @@ TEST_F(Framework, ThePlayerMustFaceTheVolumeAndBePlaying)
     EXPECT_EQ(probe().Status, Status::Idle);
 
     states().CurrentState = GameState::Playing;
+    find<Tarsel_Puzzle_Activator>("Offer")->setEnabled(false);
+    flags().CanStartPuzzle = false;
+    frames(2);
+    EXPECT_FALSE(flags().CanStartPuzzle) << "a switched-off volume offers nothing";
+    find<Tarsel_Puzzle_Activator>("Offer")->setEnabled(true);
+
     stand({0, 0, -5});
     frames(3);
     EXPECT_FALSE(flags().CanStartPuzzle) << "out of the volume";
