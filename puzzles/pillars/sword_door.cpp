@@ -46,9 +46,18 @@ void Tarsel_Puzzle_SwordDoor::startDelay()
         opening = true;
         if (Door && OpenDoorPosition)
             Door->setPosition(OpenDoorPosition->position());
-    } else if (MessageTrigger) {
-        MessageTrigger->setEnabled(true);
+    } else {
+        showRemark(true);
     }
+}
+
+void Tarsel_Puzzle_SwordDoor::showRemark(bool show)
+{
+    // A switched-off component still hears its volume, so its object goes too.
+    if (!MessageTrigger)
+        return;
+    MessageTrigger->setEnabled(show);
+    MessageTrigger->object().setActive(show);
 }
 
 void Tarsel_Puzzle_SwordDoor::TryOpenningDoor()
@@ -56,8 +65,7 @@ void Tarsel_Puzzle_SwordDoor::TryOpenningDoor()
     if (opening || !allPillarsSolved())
         return;
     opening = true;
-    if (MessageTrigger)
-        MessageTrigger->setEnabled(false);
+    showRemark(false);
     canOpenDoor = true;
     profiles().SetObjectInventory(ObjectId::Crank, false);
     if (Door)

@@ -18,7 +18,8 @@ class Tarsel_Puzzle_SwordDoor : public engine::Component {
 public:
     static inline engine::Ref<Tarsel_Puzzle_SwordDoor> Instance; ///< the scene's; a later one replaces it
     engine::Ref<engine::Object> Door;
-    /// The remark on the closed door; switched on while pillars remain, so keep it switched off in the scene.
+    /// The remark on the closed door; switched on, with its object, while pillars remain, so keep both switched off
+    /// in the scene.
     engine::Ref<Interaction::Tarsel_ObjectInformation> MessageTrigger;
     engine::Ref<engine::Object> OpenDoorPosition; ///< its height ends the slide
     engine::Ref<engine::Object> CameraPosition; ///< while it slides
@@ -37,6 +38,7 @@ private:
     void onFrame() override;
 
     void startDelay();
+    void showRemark(bool show);
     engine::Routine backToPlay();
 
     bool canOpenDoor = false;

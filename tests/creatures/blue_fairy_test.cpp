@@ -263,3 +263,77 @@ Spawner:
 }
 
 }
+
+namespace {
+
+class FairyTales : public BlueFairy {
+protected:
+    void SetUp() override
+    {
+        write("vot.xml", R"(<?xml version="1.0" encoding="utf-8"?>
+<Tarsel_VoiceOver>
+  <INGAME_5_Vessa_tells_of_Oediphus>
+    <VoiceOver Id="0501001" Delay="0.5" Length="1" />
+    <VoiceOver Id="0501002" Delay="0.5" Length="1" />
+    <VoiceOver Id="0501003" Delay="0.5" Length="1" />
+    <VoiceOver Id="0501004" Delay="0.5" Length="1" />
+    <VoiceOver Id="0501005" Delay="0.5" Length="1" />
+  </INGAME_5_Vessa_tells_of_Oediphus>
+</Tarsel_VoiceOver>
+)");
+        write("lang/EN.xml", R"(<?xml version="1.0" encoding="utf-8"?>
+<Tarsel_LanguageDefinition>
+  <Language>EN</Language>
+  <VoiceOvers><Subtitles>
+    <Tarsel_Text Id="0000038400"><Title /><Text>Where was I?</Text></Tarsel_Text>
+    <Tarsel_Text Id="0501001"><Title /><Text>One.</Text></Tarsel_Text>
+    <Tarsel_Text Id="0501002"><Title /><Text>Two.</Text></Tarsel_Text>
+    <Tarsel_Text Id="0501003"><Title /><Text>Three.</Text></Tarsel_Text>
+    <Tarsel_Text Id="0501004"><Title /><Text>Four.</Text></Tarsel_Text>
+    <Tarsel_Text Id="0501005"><Title /><Text>Five.</Text></Tarsel_Text>
+  </Subtitles></VoiceOvers>
+</Tarsel_LanguageDefinition>
+)");
+        std::string nursing(Scheme);
+        nursing.replace(nursing.find("  HealthVariable: 0"), 0, "  RespawnMode: NursingBaby\n");
+        BlueFairy::SetUp();
+        write("fairy_scheme.yaml", nursing);
+    }
+
+    std::vector<std::string> said()
+    {
+        std::vector<std::string> lines;
+        for (const std::string& sound : heard()) {
+            if (sound.starts_with("play_vx_0"))
+                lines.push_back(sound.substr(0, sound.find(' ')));
+        }
+        return lines;
+    }
+};
+
+TEST_F(FairyTales, ATaleCutShortResumesInTheNextNursingLifeAndCountsAsToldAtItsEnd)
+{
+    add("Fairy: {template: fairy.yaml, position: [0, 0, 4]}");
+    take("Fairy");
+    heard();
+    play(1.2f + 2 + 3.5f + 0.5f);
+    EXPECT_THAT(said(), testing::ElementsAre("play_vx_0501001", "play_vx_0501002", "play_vx_0501003"));
+    sensor->seen = true;
+    play(2);
+    EXPECT_THAT(said(), testing::IsEmpty()) << "seen: the fourth line is not told";
+    Tarsel::System::Tarsel_Profile& profile = *profiles().CurrentProfile;
+    EXPECT_EQ(std::string(profile.BlueFairyTaleLastId), "0501004");
+    EXPECT_EQ(profile.BlueFairyTale, 0);
+
+    find("Fairy")->destroy();
+    add("Again: {template: fairy.yaml, position: [0, 0, 4]}");
+    take("Again");
+    play(1.2f + 2 + 0.1f);
+    EXPECT_THAT(said(), testing::ElementsAre("play_vx_0000038400")) << "first the line that takes it up again";
+    play(9.5f + 4);
+    EXPECT_THAT(said(), testing::ElementsAre("play_vx_0501004", "play_vx_0501005"));
+    EXPECT_EQ(std::string(profile.BlueFairyTaleLastId), "");
+    EXPECT_EQ(profile.BlueFairyTale, 1) << "told to its end";
+}
+
+}
