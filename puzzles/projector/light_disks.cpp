@@ -121,9 +121,11 @@ void Tarsel_Puzzle_LightDisks::setupPuzzle()
 
 bool Tarsel_Puzzle_LightDisks::AddObject(ObjectId id)
 {
-    if ((id != ObjectId::LightDisc1 && id != ObjectId::LightDisc2)
+    // One disc at a time, so that none is consumed for nothing.
+    if ((id != ObjectId::LightDisc1 && id != ObjectId::LightDisc2) || placingDisc
         || !checkPlayerPuzzleObject<Tarsel_Puzzle_LightDisks>())
         return false;
+    placingDisc = true;
     setActive(id == ObjectId::LightDisc1 ? Disk1 : Disk2, true);
     postSound("play_sx_int_shadowpuzzle_object_place");
     start(putDisc());
@@ -133,6 +135,7 @@ bool Tarsel_Puzzle_LightDisks::AddObject(ObjectId id)
 engine::Routine Tarsel_Puzzle_LightDisks::putDisc()
 {
     co_await engine::seconds(StartAfterDisc);
+    placingDisc = false;
     refreshDiscs();
     StartPuzzle();
 }

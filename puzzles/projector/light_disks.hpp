@@ -87,6 +87,7 @@ private:
     engine::Quat finalRotation;
     RotDir direction = RotDir::None;
     engine::Ref<engine::Object> turningDisk; ///< the disk of the step under way
+    bool placingDisc = false;
 };
 
 }

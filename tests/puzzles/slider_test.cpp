@@ -88,6 +88,26 @@ TEST_F(Slider, AChosenSquareSlidesEveryTileBetweenItAndTheEmptyOne)
     EXPECT_EQ(slider().blankSquare(), (Square{1, 2}));
 }
 
+TEST_F(Slider, LeftAndEnteredAgainTheTilesStayAsTheyWere)
+{
+    build(3, 3);
+    visitAndSettle();
+    enter();
+    const Square blank = slider().blankSquare();
+    slider().SelectId(blank.i * 3 + (blank.j + 1) % 3);
+    const Square moved = slider().blankSquare();
+    ASSERT_NE(moved, blank);
+    engine::ui::Rect* tile = slider().tileAt(blank.i, blank.j);
+    press("UI-CANCEL");
+    play(0.45f);
+    EXPECT_EQ(state(), GameState::Playing);
+    EXPECT_FALSE(find("Panel")->activeSelf());
+    enter();
+    EXPECT_TRUE(find("Panel")->activeSelf());
+    EXPECT_EQ(slider().blankSquare(), moved);
+    EXPECT_EQ(slider().tileAt(blank.i, blank.j), tile);
+}
+
 TEST_F(Slider, TheShuffleOnlyMovesTheEmptySquareSoTheTilesStayWhole)
 {
     build(3, 3);
