@@ -123,6 +123,7 @@
 #include "puzzles/wheels/wheel_puzzles.hpp"
 
 // Creature behaviour
+#include "creatures/blue_fairy/ai_footsteps.hpp"
 #include "creatures/blue_fairy/blue_fairy_brain.hpp"
 #include "creatures/blue_fairy/blue_fairy_spawner.hpp"
 #include "creatures/framework/host.hpp"
