@@ -97,6 +97,12 @@
 #include "creatures/framework/patrol.hpp"
 #include "creatures/framework/sensor.hpp"
 
+// Creature behaviour: the bosses
+#include "creatures/tellurian/tellurian_brain.hpp"
+#include "creatures/thebes/thebes_brain.hpp"
+#include "world/mistic/battle/glyph_aura.hpp"
+#include "world/mistic/battle/mistic_moon.hpp"
+
 // Developer console and debug tools
 #include "devtools/console/console.hpp"
 #include "devtools/console/interest_point_teleporter.hpp"
@@ -183,6 +189,11 @@ engine::Registry registeredTypes()
             Base::Sensor::XUAI_SensorPresenceGroup, Base::Sensor::XUAI_SensorVision, Base::Movement::XUAI_Move,
             Base::Movement::XUAI_MoveAnimator, Base::Movement::XUAI_MoveFree>();
     }
+
+    // Creature behaviour: the bosses, and the final battle's moon and spell circle
+    types.add<XUAI::XUAI_TBArmTrigger, XUAI::Scheme::Base::Brain::XUAI_BrainThebes, XUAI::XUAI_TEArmTrigger,
+        XUAI::XUAI_TEShootTrigger, XUAI::Scheme::Base::Brain::XUAI_BrainTellurian, Tarsel_GlyphAura,
+        Mistic::Tarsel_MisticMoon>();
 
     // Developer console and debug tools
     types.add<System::Tarsel_Console, CheatInterestPointTeleporter, DebugShapes, FPSDisplay, Test, ProjectileTest,
