@@ -395,6 +395,8 @@ engine::Routine XUAI_Moonchild::GiveRewardAndDissolve(bool give)
         else
             player->PActions->ReceiveRewardNoRender(Reward_ID);
     }
+    // The spit was its child until it was thrown into the world.
+    Tarsel::destroy(_projectileGO);
     _baseAI->object().destroy();
 }
 

@@ -143,6 +143,8 @@ const Mesh& SkinnedMeshRenderer::posed()
     for (int part = 0; part < mesh->partCount(); ++part)
         starts.push_back(static_cast<int>(mesh->part(part).data() - mesh->triangles().data()));
     posed_.set(vertices_, mesh->triangles(), starts);
+    if (posed_.fileMaterials() != mesh->fileMaterials())
+        posed_.setFileMaterials(mesh->fileMaterials());
     return posed_;
 }
 

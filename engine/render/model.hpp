@@ -95,6 +95,9 @@ public:
     /// The mesh as it is bent now.
     const Mesh& posed();
 
+protected:
+    Ref<Material> fileMaterial() const override { return mesh ? mesh->fileMaterial(0) : nullptr; }
+
 private:
     Mesh posed_;
     std::vector<Vertex> vertices_;

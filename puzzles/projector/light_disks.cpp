@@ -220,14 +220,19 @@ void Tarsel_Puzzle_LightDisks::changeDisk()
 
 void Tarsel_Puzzle_LightDisks::RotateLeft()
 {
-    if (CanInteract && Status == PuzzleStatus::Running && direction == RotDir::None)
+    if (canStartStep())
         startStep(RotDir::Left);
 }
 
 void Tarsel_Puzzle_LightDisks::RotateRight()
 {
-    if (CanInteract && Status == PuzzleStatus::Running && direction == RotDir::None)
+    if (canStartStep())
         startStep(RotDir::Right);
+}
+
+bool Tarsel_Puzzle_LightDisks::canStartStep() const
+{
+    return CanInteract && _canIteract && !Solved && Status == PuzzleStatus::Running && direction == RotDir::None;
 }
 
 void Tarsel_Puzzle_LightDisks::startStep(RotDir dir)

@@ -1,6 +1,7 @@
 #include "creatures/blue_fairy/blue_fairy_brain.hpp"
 #include "creatures/blue_fairy/blue_fairy_spawner.hpp"
 #include "creatures/framework/movement.hpp"
+#include "creatures/framework/patrol.hpp"
 #include "creatures/framework/sensor.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
@@ -38,6 +39,7 @@ public:
     void Stop() override { Active = false; }
     float GetDistanceFromTarget() override { return 10; }
     float GetMinimumDistanceFromTarget() override { return 0; }
+    void setStatus(DestinationStatus status) { _destinationSts = status; }
 };
 
 enum State { Respawning, Patrolling, Chasing, Attacking, Cooldown, Searching, Stunned, Dead };
@@ -334,6 +336,107 @@ TEST_F(FairyTales, ATaleCutShortResumesInTheNextNursingLifeAndCountsAsToldAtItsE
     EXPECT_THAT(said(), testing::ElementsAre("play_vx_0501004", "play_vx_0501005"));
     EXPECT_EQ(std::string(profile.BlueFairyTaleLastId), "");
     EXPECT_EQ(profile.BlueFairyTale, 1) << "told to its end";
+}
+
+}
+
+namespace {
+
+/// A fairy whose scheme differs from the shared one by a few lines.
+class FairyVariant : public BlueFairy {
+public:
+    std::vector<std::string> patrolTwice()
+    {
+        add(R"(
+Route: {XUAI_PatrolManager: {Waypoints: [./A, ./B]}, children: {A: {position: [2, 0, 3]}, B: {position: [-2, 0, 3]}}}
+)");
+        variant("  SearchingTimeout: 0.1\n  PatrolStopPointDelay: 0.2\n");
+        host->PatrolManager = find<XUAI::XUAI_PatrolManager>("Route");
+        sensor->seen = true;
+        play(0.3f);
+        sensor->seen = false;
+        play(0.3f);
+        EXPECT_EQ(brain->CurrentState, Patrolling);
+        host->Movement.as<FairyMove>()->setStatus(XUAI::XUAI_Move::DestinationStatus::Reached);
+        heard();
+        play(2.5f);
+        std::vector<std::string> lines;
+        for (const std::string& sound : heard()) {
+            if (sound.starts_with("play_vx_07"))
+                lines.push_back(sound.substr(0, sound.find(' ')));
+        }
+        return lines;
+    }
+
+protected:
+    void variant(std::string_view extraBrainLines)
+    {
+        std::string scheme(Scheme);
+        scheme.replace(scheme.find("  HealthVariable: 0"), 0, extraBrainLines);
+        write("variant_scheme.yaml", scheme);
+        write("variant.yaml", R"(
+Animator: {}
+RigidBody: {}
+CapsuleCollider: {Center: [0, 0.9, 0], Radius: 0.3, Height: 1.8}
+XUAI: {AIScheme: variant_scheme.yaml, m_AISpawnEvent: creatures.yaml}
+)");
+        add("Fairy: {template: variant.yaml, position: [0, 0, 3], rotation: [0, 180, 0]}");
+        take("Fairy");
+        play(1.5f);
+    }
+};
+
+TEST_F(FairyVariant, FromTheCeilingItAttacksWhoStaysWithinReachAndPatrolsWhenItMisses)
+{
+    variant("  RespawnMode: Ambush\n  AmbushAttackRadius: 4\n");
+    sensor->distance = 6;
+    sensor->seen = true;
+    play(1);
+    EXPECT_EQ(brain->CurrentState, Respawning) << "too far to drop";
+    EXPECT_TRUE(host->AiRigidBody()->isKinematic()) << "it clings to the ceiling";
+    sensor->distance = 3;
+    frames();
+    play(0.6f);
+    EXPECT_EQ(brain->CurrentState, Attacking);
+    EXPECT_EQ(brain->lastAttack(), 0) << "the ambush leaves the chosen attack as it was";
+}
+
+TEST_F(FairyVariant, AnAmbushThatLosesThePlayerGoesOnPatrol)
+{
+    variant("  RespawnMode: Ambush\n");
+    sensor->distance = 3;
+    sensor->seen = true;
+    frames();
+    sensor->seen = false;
+    play(0.6f);
+    EXPECT_EQ(brain->CurrentState, Respawning);
+    play(1.3f);
+    EXPECT_EQ(brain->CurrentState, Patrolling);
+}
+
+class FairyVoice : public FairyVariant {
+protected:
+    void SetUp() override
+    {
+        write("vot.xml", R"(<Tarsel_VoiceOver><INGAME_7_The_Blue_Fairy_talks_again>
+  <VoiceOver Id="0701001" Delay="0" Length="1" /></INGAME_7_The_Blue_Fairy_talks_again></Tarsel_VoiceOver>)");
+        FairyVariant::SetUp();
+    }
+};
+
+TEST_F(FairyVoice, APatrolWithOneVoiceLineSaysItAtEveryPoint)
+{
+    const std::vector<std::string> lines = patrolTwice();
+    EXPECT_GE(lines.size(), 2u);
+    EXPECT_THAT(lines, testing::Each(testing::Eq("play_vx_0701001")));
+}
+
+TEST_F(FairyVariant, APatrolWithoutVoiceLinesSaysNothingAndTellsSoOnce)
+{
+    EXPECT_THAT(patrolTwice(), testing::IsEmpty());
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                  [](const std::string& line) { return line.find("no patrol voice lines") != line.npos; }),
+        1);
 }
 
 }

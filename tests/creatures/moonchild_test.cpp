@@ -1,6 +1,7 @@
 #include "creatures/framework/patrol.hpp"
 #include "creatures/moonchild/moonchild_brain.hpp"
 #include "creatures/moonchild/moonchild_group.hpp"
+#include "creatures/moonchild/projectile.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -178,8 +179,10 @@ TEST_F(Moonchild, AGlyphHitDuringItsHurtIsIgnoredAndTheLastHitKillsAndDissolvesI
     const float halfway = body->material()->getFloat("_DissolveAmount");
     EXPECT_GT(halfway, 0.2f);
     EXPECT_LT(halfway, 0.8f);
+    const auto spit = brain(host)->projectile();
     play(1.2f);
     EXPECT_FALSE(find("Moonchild"));
+    EXPECT_FALSE(spit) << "its spit goes with it";
 }
 
 TEST_F(Moonchild, ARewardOverThePauseMenuIsOnlyCollectedAndInPlayItIsShown)
