@@ -133,6 +133,14 @@ bool Tarsel_PlayerInput::serveInteraction()
         actions->OpenDoor();
         return true;
     }
+    if (states.CanIntercatWithPaintWall) {
+        actions->InteractToWallPainting();
+        return true;
+    }
+    if (states.CanStartPuzzle) {
+        actions->StartPuzzle();
+        return true;
+    }
     return false;
 }
 
