@@ -123,6 +123,7 @@
 #include "puzzles/wheels/wheel_puzzles.hpp"
 
 // Creature behaviour
+#include "creatures/blue_fairy/ai_footsteps.hpp"
 #include "creatures/blue_fairy/blue_fairy_brain.hpp"
 #include "creatures/blue_fairy/blue_fairy_spawner.hpp"
 #include "creatures/framework/host.hpp"
@@ -135,6 +136,12 @@
 #include "creatures/fire_hound/fire_hound_brain.hpp"
 #include "creatures/moonchild/moonchild_brain.hpp"
 #include "creatures/moonchild/moonchild_group.hpp"
+#include "creatures/moonchild/projectile.hpp"
+// Creature behaviour: the bosses
+#include "creatures/tellurian/tellurian_brain.hpp"
+#include "creatures/thebes/thebes_brain.hpp"
+#include "world/mistic/battle/glyph_aura.hpp"
+#include "world/mistic/battle/mistic_moon.hpp"
 
 // Developer console and debug tools
 #include "devtools/console/console.hpp"
@@ -247,6 +254,10 @@ engine::Registry registeredTypes()
     // Creature behaviour: the moonchildren and the fire hound
     types.add<AI::XUAI_Moonchild, AI::Tarsel_MoonchildInitializer, AI::Tarsel_MoonchildAudio, AI::Tarsel_Projectile,
         AI::XUAI_BrainBurningCrimson>();
+    // Creature behaviour: the bosses, and the final battle's moon and spell circle
+    types.add<XUAI::XUAI_TBArmTrigger, XUAI::Scheme::Base::Brain::XUAI_BrainThebes, XUAI::XUAI_TEArmTrigger,
+        XUAI::XUAI_TEShootTrigger, XUAI::Scheme::Base::Brain::XUAI_BrainTellurian, Tarsel_GlyphAura,
+        Mistic::Tarsel_MisticMoon>();
 
     // Developer console and debug tools
     types.add<System::Tarsel_Console, CheatInterestPointTeleporter, DebugShapes, FPSDisplay, Test, ProjectileTest,

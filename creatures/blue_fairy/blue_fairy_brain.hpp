@@ -180,6 +180,7 @@ private:
     bool m_playedRandomPatrolVo = false;
     int lastRandomVo = -1;
     bool m_isInStun = false;
+    bool reportedLives = false; ///< a count of lives below 0 was logged
 };
 
 }

@@ -599,8 +599,10 @@ void XUAI_BrainBlueFairy::OnTriggerEnter(engine::Collider&)
         return;
     const Tarsel::System::Tarsel_Profile* profile = Tarsel::liveProfile();
     const int respawns = profile ? profile->BlueFairyRespawns : 0;
-    if (respawns < 0)
-        engine::logWarning("the profile counts {} lives of the blue fairy", respawns);
+    if (respawns < 0 && !reportedLives) {
+        reportedLives = true;
+        engine::logWarning("the profile counts {} lives of the blue fairy, and slaps take the least", respawns);
+    }
     const float m = slapMultiplier(respawns);
     if (lastAttackSelected == static_cast<int>(Attacks::LongSlap))
         slapArmAttack(0, LongSlapDamage * m);

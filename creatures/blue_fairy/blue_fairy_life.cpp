@@ -110,6 +110,10 @@ void XUAI_BrainBlueFairy::Start()
     XUAI& ai = *_baseAI;
     if (!ai.Sensor || !ai.Movement)
         engine::logWarning("{} has no sensor or no movement, and will not wake", ai.object().name());
+    if (RandomAttacks.empty())
+        engine::logWarning("{} has no attacks to draw from, and slaps", ai.object().name());
+    if (RandomCooldown.empty())
+        engine::logWarning("{} has no cool-downs to draw from, and weeps", ai.object().name());
     ai.start(DelayedRespawn());
 }
 

@@ -7,7 +7,6 @@
 #include "engine/physics/collider.hpp"
 #include "interface/hints/helper_message.hpp"
 #include "player/control/player_control.hpp"
-#include "player/movement/player_physics.hpp"
 #include "puzzles/puzzle_id.hpp"
 
 namespace Tarsel::AI {
@@ -20,7 +19,6 @@ constexpr float SomeoneThereDelay = 3;
 constexpr float RemarkDelay = 4;
 constexpr float SomeoneThereSeconds = 2;
 constexpr int Draws = 4;
-constexpr float StepInterval = 0.5f; ///< seconds
 
 using Player::Tarsel_PlayerControl;
 
@@ -267,43 +265,6 @@ void Tarsel_BlueFairyInstantiator::playNiloSFX()
         return;
     if (const auto& player = Tarsel_PlayerControl::Instance)
         player->postSound("play_vx_0000043264");
-}
-
-void Tarsel_AIFootsteps::describe(engine::Type<Tarsel_AIFootsteps>& type)
-{
-    type.method("FootStrike", &Tarsel_AIFootsteps::FootStrike);
-}
-
-void Tarsel_AIFootsteps::onFirstFrame()
-{
-    m_go = object();
-    if (const auto& collider = get<engine::Collider>())
-        collider->setTrigger(true);
-}
-
-void Tarsel_AIFootsteps::onPhysicsStep()
-{
-    if (lastPlayed > 0)
-        lastPlayed -= engine::deltaTime();
-}
-
-void Tarsel_AIFootsteps::onTriggerEnter(engine::Collider& other)
-{
-    const auto& player = Tarsel_PlayerControl::Instance;
-    const engine::LayerMask walkable =
-        player && player->PPhysics ? player->PPhysics->WalkableLayer : engine::LayerMask::all();
-    if (!walkable.contains(other.object().layer()) || lastPlayed > 0)
-        return;
-    FootStrike(other.object().tag());
-    lastPlayed = StepInterval;
-}
-
-void Tarsel_AIFootsteps::FootStrike(std::string_view)
-{
-    if (!isPlaying() || !m_go)
-        return;
-    postSound("play_sx_npc_bluefairy_fs");
-    postSound("play_sx_npc_enemy_bluefairy_walk_foley");
 }
 
 }

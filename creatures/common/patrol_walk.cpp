@@ -34,6 +34,11 @@ void PatrolWalk::step(XUAI::XUAI& ai, float stopDelay, engine::Vec3 nearTo)
     const auto& movement = ai.Movement;
     if (!route || !movement)
         return;
+    if (route->count() == 0) {
+        if (!std::exchange(reportedEmpty, true))
+            engine::logWarning("{} has a patrol route without waypoints", ai.object().name());
+        return;
+    }
     if (waypointIndex == -1) {
         reachedPatrolPoint = false;
         _patrolPointTimer = stopDelay;

@@ -15,6 +15,7 @@ struct PatrolWalk {
     float _patrolPointTimer = 0; ///< seconds left at the current waypoint
     float _patrolDestinationTimer = 0; ///< seconds after leaving a waypoint during which arrival is not tested
     bool reachedPatrolPoint = false;
+    bool reportedEmpty = false; ///< a route without waypoints is told once
 
     /// One frame of the walk; nothing without a route. `nearTo` chooses the first waypoint.
     void step(XUAI::XUAI& ai, float stopDelay, engine::Vec3 nearTo);

@@ -314,10 +314,9 @@ void XUAI_Moonchild::launchProjectile()
 {
     XUAI::XUAI& ai = *_baseAI;
     const auto& player = ai.Player;
-    if (!_projectileGO || !_launchTR || !player || !player->PComponents.PTransform) {
-        engine::logWarning("{} has nothing to spit with, or no one to spit at", ai.object().name());
+    // A missing spit or launch point was told at the start.
+    if (!_projectileGO || !_launchTR || !player || !player->PComponents.PTransform)
         return;
-    }
     engine::Object& spit = *_projectileGO;
     // Switched off and on again, a spit that is still about is thrown anew.
     spit.setActive(false);
@@ -396,6 +395,8 @@ engine::Routine XUAI_Moonchild::GiveRewardAndDissolve(bool give)
         else
             player->PActions->ReceiveRewardNoRender(Reward_ID);
     }
+    // The spit was its child until it was thrown into the world.
+    Tarsel::destroy(_projectileGO);
     _baseAI->object().destroy();
 }
 

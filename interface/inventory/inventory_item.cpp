@@ -2,7 +2,6 @@
 
 #include "core/common.hpp"
 #include "core/system/system_manager.hpp"
-#include "engine/content/registry.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
@@ -10,6 +9,7 @@
 #include "interface/message/message.hpp"
 #include "player/actions/player_actions.hpp"
 #include "player/control/player_control.hpp"
+#include "puzzles/bookshelf/shelf_books.hpp"
 #include "puzzles/framework/puzzle.hpp"
 #include "world/doors/door.hpp"
 #include "world/fixtures/charger.hpp"
@@ -33,8 +33,7 @@ constexpr std::array<std::string_view, 4> PaintingIds{"1", "2", "3", "4"};
 /// Books go only to the bookshelf, or to a kind of it.
 bool isBookshelf(const Puzzles::Tarsel_Puzzle* puzzle)
 {
-    const engine::TypeInfo* shelf = engine::content().types().find("Tarsel_Puzzle_ShelfBooks");
-    return puzzle && shelf && puzzle->typeInfo().isA(*shelf);
+    return dynamic_cast<const Puzzles::Tarsel_Puzzle_ShelfBooks*>(puzzle) != nullptr;
 }
 
 void postOnPlayer(std::string_view event)

@@ -65,7 +65,6 @@ void Tarsel_Puzzle_ShelfBooks::describe(engine::Type<Tarsel_Puzzle_ShelfBooks>& 
     type.field("CameraPosition", &Tarsel_Puzzle_ShelfBooks::CameraPosition);
     type.field("allBooksInserted", &Tarsel_Puzzle_ShelfBooks::allBooksInserted);
     type.method("SelectBook", &Tarsel_Puzzle_ShelfBooks::SelectBook);
-    type.method("ExitCamera", &Tarsel_Puzzle_ShelfBooks::ExitCamera);
     type.method("clearArrowMoving", &Tarsel_Puzzle_ShelfBooks::clearArrowMoving);
     type.method("clearArrowMoving2", &Tarsel_Puzzle_ShelfBooks::clearArrowMoving2);
     type.readable("currIndex1", &Tarsel_Puzzle_ShelfBooks::currIndex1);
@@ -192,8 +191,9 @@ void Tarsel_Puzzle_ShelfBooks::setupPuzzle()
 
 bool Tarsel_Puzzle_ShelfBooks::AddObject(ObjectId id)
 {
-    // A book that no slot of this shelf waits for would leave it adding for ever.
-    if (!isBook(id) || !validBook(id) || !checkPlayerPuzzleObject<Tarsel_Puzzle_ShelfBooks>())
+    // A book that no slot of this shelf waits for would leave it adding for ever; one at a time.
+    if (!isBook(id) || !validBook(id) || BookSt == BooksStatus::AddingBook
+        || !checkPlayerPuzzleObject<Tarsel_Puzzle_ShelfBooks>())
         return false;
     BookSt = BooksStatus::AddingBook;
     start(insertBook(id));
@@ -447,14 +447,6 @@ void Tarsel_Puzzle_ShelfBooks::beforeLeavePuzzle()
     showPlayerLater(PlayerShownAfterLeave);
     if (const auto& prompt = IGUI::Tarsel_YesOrNoPrompt::Instance)
         prompt->HideQuestion();
-}
-
-void Tarsel_Puzzle_ShelfBooks::ExitCamera()
-{
-    setGameState(GameState::Playing);
-    renderPlayer(true);
-    if (const auto& hints = IGUI::Tarsel_HelperMessage::Instance)
-        hints->KillAllMessages();
 }
 
 }

@@ -46,7 +46,12 @@ public:
     bool AddObject(ObjectId id) override;
     /// A slot's button: chooses its book, swaps it with the one chosen, or un-chooses it.
     void SelectBook(int index);
-    void ExitCamera();
+
+    /// The slot of the book chosen to move, or -1.
+    int chosen() const { return currIndex1; }
+    bool bookChosen() const { return arrow1IsActive; }
+    /// The slot where the gamepad would put it.
+    int destination() const { return currIndex2; }
 
 protected:
     void beforeStartPuzzle() override;

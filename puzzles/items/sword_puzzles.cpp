@@ -5,8 +5,8 @@
 #include "interface/prompt/yes_or_no_prompt.hpp"
 #include "puzzles/items/puzzle_steps.hpp"
 #include "world/common/world_common.hpp"
+#include "world/mistic/barriers/smoke.hpp"
 #include "world/mistic/glyph_unlocker.hpp"
-#include "world/mistic/mistic_object.hpp"
 
 namespace Tarsel::Puzzles {
 

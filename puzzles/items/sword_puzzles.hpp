@@ -4,7 +4,7 @@
 
 namespace Tarsel::Mistic {
 class Tarsel_Glyph_Unlocker;
-class Tarsel_MisticObject;
+class Tarsel_MisticSmoke;
 }
 
 namespace Tarsel::Puzzles {
@@ -41,7 +41,7 @@ public:
     engine::Ref<engine::Object> CameraFinalPosition; ///< the view of the solve
     engine::Ref<engine::Object> Sword;
     engine::Ref<Mistic::Tarsel_Glyph_Unlocker> Glyph;
-    engine::Ref<Mistic::Tarsel_MisticObject> VikingGoop; ///< the smoke seal in front of it
+    engine::Ref<Mistic::Tarsel_MisticSmoke> VikingGoop; ///< the smoke seal in front of it
 
     static constexpr float textViewSeconds = 3;
     static constexpr float removalDelay = 3; ///< seconds after the leave

@@ -121,9 +121,11 @@ void Tarsel_Puzzle_LightDisks::setupPuzzle()
 
 bool Tarsel_Puzzle_LightDisks::AddObject(ObjectId id)
 {
-    if ((id != ObjectId::LightDisc1 && id != ObjectId::LightDisc2)
+    // One disc at a time, so that none is consumed for nothing.
+    if ((id != ObjectId::LightDisc1 && id != ObjectId::LightDisc2) || placingDisc
         || !checkPlayerPuzzleObject<Tarsel_Puzzle_LightDisks>())
         return false;
+    placingDisc = true;
     setActive(id == ObjectId::LightDisc1 ? Disk1 : Disk2, true);
     postSound("play_sx_int_shadowpuzzle_object_place");
     start(putDisc());
@@ -133,6 +135,7 @@ bool Tarsel_Puzzle_LightDisks::AddObject(ObjectId id)
 engine::Routine Tarsel_Puzzle_LightDisks::putDisc()
 {
     co_await engine::seconds(StartAfterDisc);
+    placingDisc = false;
     refreshDiscs();
     StartPuzzle();
 }
@@ -217,14 +220,19 @@ void Tarsel_Puzzle_LightDisks::changeDisk()
 
 void Tarsel_Puzzle_LightDisks::RotateLeft()
 {
-    if (CanInteract && Status == PuzzleStatus::Running && direction == RotDir::None)
+    if (canStartStep())
         startStep(RotDir::Left);
 }
 
 void Tarsel_Puzzle_LightDisks::RotateRight()
 {
-    if (CanInteract && Status == PuzzleStatus::Running && direction == RotDir::None)
+    if (canStartStep())
         startStep(RotDir::Right);
+}
+
+bool Tarsel_Puzzle_LightDisks::canStartStep() const
+{
+    return CanInteract && _canIteract && !Solved && Status == PuzzleStatus::Running && direction == RotDir::None;
 }
 
 void Tarsel_Puzzle_LightDisks::startStep(RotDir dir)

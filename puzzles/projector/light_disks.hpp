@@ -69,6 +69,8 @@ private:
     void showSelection(Disk disk, bool shown);
     void hideAllSelections();
     void changeDisk();
+    /// The arrow buttons start a step only in the running close-up, between steps.
+    bool canStartStep() const;
     void startStep(RotDir dir);
     /// Whether a step began, which ends the frame.
     bool turn();
@@ -87,6 +89,7 @@ private:
     engine::Quat finalRotation;
     RotDir direction = RotDir::None;
     engine::Ref<engine::Object> turningDisk; ///< the disk of the step under way
+    bool placingDisc = false;
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "puzzles/assembly/temple_entrance.hpp"
 #include "puzzles/wheels/wheel_puzzles.hpp"
 
 namespace Tarsel::Puzzles {
@@ -9,6 +10,7 @@ namespace Tarsel::Puzzles {
 void Tarsel_PuzzleRouletteItem::describe(engine::Type<Tarsel_PuzzleRouletteItem>& type)
 {
     type.field("Roulette", &Tarsel_PuzzleRouletteItem::Roulette);
+    type.field("Temple", &Tarsel_PuzzleRouletteItem::Temple);
     type.field("Sphynx", &Tarsel_PuzzleRouletteItem::Sphynx);
     type.field("SelectedOption", &Tarsel_PuzzleRouletteItem::SelectedOption);
     type.field("TextField", &Tarsel_PuzzleRouletteItem::TextField);
@@ -24,15 +26,33 @@ Tarsel_WheelPuzzle* Tarsel_PuzzleRouletteItem::owner() const
     return Roulette ? Roulette.get() : nullptr;
 }
 
+const std::vector<std::string>* Tarsel_PuzzleRouletteItem::options() const
+{
+    if (Sphynx)
+        return &Sphynx->Options;
+    if (Temple)
+        return &Temple->Options;
+    return Roulette ? &Roulette->Options : nullptr;
+}
+
+bool Tarsel_PuzzleRouletteItem::ownerSolved() const
+{
+    if (Sphynx)
+        return Sphynx->Solved;
+    if (Temple)
+        return Temple->Solved;
+    return Roulette && Roulette->Solved;
+}
+
 void Tarsel_PuzzleRouletteItem::setOptionValue()
 {
-    Tarsel_WheelPuzzle* puzzle = owner();
-    const std::vector<std::string>* options = puzzle ? &puzzle->Options : nullptr;
-    const bool inRange = options && selectedOptionIndex >= 0 && selectedOptionIndex < std::ssize(*options);
-    SelectedOption = inRange ? (*options)[static_cast<std::size_t>(selectedOptionIndex)] : std::string();
+    const std::vector<std::string>* list = options();
+    const bool inRange = list && selectedOptionIndex >= 0 && selectedOptionIndex < std::ssize(*list);
+    SelectedOption = inRange ? (*list)[static_cast<std::size_t>(selectedOptionIndex)] : std::string();
     if (TextField)
         TextField->setText(SelectedOption);
-    if (puzzle)
+    // The temple's lock tests nothing.
+    if (Tarsel_WheelPuzzle* puzzle = owner())
         puzzle->ValidateAnswer();
 }
 
@@ -51,13 +71,14 @@ void Tarsel_PuzzleRouletteItem::ResetOption()
 
 void Tarsel_PuzzleRouletteItem::turn(int step)
 {
-    Tarsel_WheelPuzzle* puzzle = owner();
-    if (!puzzle || puzzle->Solved)
+    const std::vector<std::string>* list = options();
+    if (!list || ownerSolved())
         return;
-    const int count = static_cast<int>(puzzle->Options.size());
+    const int count = static_cast<int>(list->size());
     if (count > 0)
         selectedOptionIndex = ((selectedOptionIndex + step) % count + count) % count;
-    postSound("play_sx_int_item_jewelrybox_dial_click");
+    const bool templeLock = !Sphynx && Temple;
+    postSound(templeLock ? "play_sx_ui_shadowpuzzle_select" : "play_sx_int_item_jewelrybox_dial_click");
     setOptionValue();
 }
 

@@ -33,6 +33,9 @@ public:
     void OnArrowUpClicked(int itemIndex);
     void OnArrowDownClicked(int itemIndex);
 
+    /// The wheel that the gamepad turns, or null.
+    Tarsel_PuzzleRouletteItem* currentWheel() const;
+
 protected:
     void beforeStartPuzzle() override;
     void onStartPuzzle() override;
@@ -40,8 +43,6 @@ protected:
     void beforeLeavePuzzle() override;
     void setupPuzzle() override;
 
-    /// The wheel that the gamepad turns, or null.
-    Tarsel_PuzzleRouletteItem* currentWheel() const;
     Tarsel_PuzzleRouletteItem* wheelAt(int index) const;
     void turnWheel(Tarsel_PuzzleRouletteItem& wheel, bool up);
 

@@ -1,6 +1,7 @@
 #include "creatures/blue_fairy/blue_fairy_brain.hpp"
 #include "creatures/blue_fairy/blue_fairy_spawner.hpp"
 #include "creatures/framework/movement.hpp"
+#include "creatures/framework/patrol.hpp"
 #include "creatures/framework/sensor.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
@@ -38,6 +39,7 @@ public:
     void Stop() override { Active = false; }
     float GetDistanceFromTarget() override { return 10; }
     float GetMinimumDistanceFromTarget() override { return 0; }
+    void setStatus(DestinationStatus status) { _destinationSts = status; }
 };
 
 enum State { Respawning, Patrolling, Chasing, Attacking, Cooldown, Searching, Stunned, Dead };
@@ -260,6 +262,212 @@ Spawner:
     EXPECT_EQ(brain->RespawnMode, XUAI_BrainBlueFairy::Respawns::BangingHead);
     EXPECT_NEAR(host->object().position().x, -5, 0.01) << "never in the kitchen";
     EXPECT_NEAR(host->object().position().z, 5, 0.01);
+}
+
+}
+
+namespace {
+
+class FairyTales : public BlueFairy {
+protected:
+    void SetUp() override
+    {
+        write("vot.xml", R"(<?xml version="1.0" encoding="utf-8"?>
+<Tarsel_VoiceOver>
+  <INGAME_5_Vessa_tells_of_Oediphus>
+    <VoiceOver Id="0501001" Delay="0.5" Length="1" />
+    <VoiceOver Id="0501002" Delay="0.5" Length="1" />
+    <VoiceOver Id="0501003" Delay="0.5" Length="1" />
+    <VoiceOver Id="0501004" Delay="0.5" Length="1" />
+    <VoiceOver Id="0501005" Delay="0.5" Length="1" />
+  </INGAME_5_Vessa_tells_of_Oediphus>
+</Tarsel_VoiceOver>
+)");
+        write("lang/EN.xml", R"(<?xml version="1.0" encoding="utf-8"?>
+<Tarsel_LanguageDefinition>
+  <Language>EN</Language>
+  <VoiceOvers><Subtitles>
+    <Tarsel_Text Id="0000038400"><Title /><Text>Where was I?</Text></Tarsel_Text>
+    <Tarsel_Text Id="0501001"><Title /><Text>One.</Text></Tarsel_Text>
+    <Tarsel_Text Id="0501002"><Title /><Text>Two.</Text></Tarsel_Text>
+    <Tarsel_Text Id="0501003"><Title /><Text>Three.</Text></Tarsel_Text>
+    <Tarsel_Text Id="0501004"><Title /><Text>Four.</Text></Tarsel_Text>
+    <Tarsel_Text Id="0501005"><Title /><Text>Five.</Text></Tarsel_Text>
+  </Subtitles></VoiceOvers>
+</Tarsel_LanguageDefinition>
+)");
+        std::string nursing(Scheme);
+        nursing.replace(nursing.find("  HealthVariable: 0"), 0, "  RespawnMode: NursingBaby\n");
+        BlueFairy::SetUp();
+        write("fairy_scheme.yaml", nursing);
+    }
+
+    std::vector<std::string> said()
+    {
+        std::vector<std::string> lines;
+        for (const std::string& sound : heard()) {
+            if (sound.starts_with("play_vx_0"))
+                lines.push_back(sound.substr(0, sound.find(' ')));
+        }
+        return lines;
+    }
+};
+
+TEST_F(FairyTales, ATaleCutShortResumesInTheNextNursingLifeAndCountsAsToldAtItsEnd)
+{
+    add("Fairy: {template: fairy.yaml, position: [0, 0, 4]}");
+    take("Fairy");
+    heard();
+    play(1.2f + 2 + 3.5f + 0.5f);
+    EXPECT_THAT(said(), testing::ElementsAre("play_vx_0501001", "play_vx_0501002", "play_vx_0501003"));
+    sensor->seen = true;
+    play(2);
+    EXPECT_THAT(said(), testing::IsEmpty()) << "seen: the fourth line is not told";
+    Tarsel::System::Tarsel_Profile& profile = *profiles().CurrentProfile;
+    EXPECT_EQ(std::string(profile.BlueFairyTaleLastId), "0501004");
+    EXPECT_EQ(profile.BlueFairyTale, 0);
+
+    find("Fairy")->destroy();
+    add("Again: {template: fairy.yaml, position: [0, 0, 4]}");
+    take("Again");
+    play(1.2f + 2 + 0.1f);
+    EXPECT_THAT(said(), testing::ElementsAre("play_vx_0000038400")) << "first the line that takes it up again";
+    play(9.5f + 4);
+    EXPECT_THAT(said(), testing::ElementsAre("play_vx_0501004", "play_vx_0501005"));
+    EXPECT_EQ(std::string(profile.BlueFairyTaleLastId), "");
+    EXPECT_EQ(profile.BlueFairyTale, 1) << "told to its end";
+}
+
+}
+
+namespace {
+
+/// A fairy whose scheme differs from the shared one by a few lines.
+class FairyVariant : public BlueFairy {
+public:
+    std::vector<std::string> patrolTwice()
+    {
+        add(R"(
+Route: {XUAI_PatrolManager: {Waypoints: [./A, ./B]}, children: {A: {position: [2, 0, 3]}, B: {position: [-2, 0, 3]}}}
+)");
+        variant("  SearchingTimeout: 0.1\n  PatrolStopPointDelay: 0.2\n");
+        host->PatrolManager = find<XUAI::XUAI_PatrolManager>("Route");
+        sensor->seen = true;
+        play(0.3f);
+        sensor->seen = false;
+        play(0.3f);
+        EXPECT_EQ(brain->CurrentState, Patrolling);
+        host->Movement.as<FairyMove>()->setStatus(XUAI::XUAI_Move::DestinationStatus::Reached);
+        heard();
+        play(2.5f);
+        std::vector<std::string> lines;
+        for (const std::string& sound : heard()) {
+            if (sound.starts_with("play_vx_07"))
+                lines.push_back(sound.substr(0, sound.find(' ')));
+        }
+        return lines;
+    }
+
+protected:
+    void variant(std::string_view extraBrainLines)
+    {
+        std::string scheme(Scheme);
+        scheme.replace(scheme.find("  HealthVariable: 0"), 0, extraBrainLines);
+        write("variant_scheme.yaml", scheme);
+        write("variant.yaml", R"(
+Animator: {}
+RigidBody: {}
+CapsuleCollider: {Center: [0, 0.9, 0], Radius: 0.3, Height: 1.8}
+XUAI: {AIScheme: variant_scheme.yaml, m_AISpawnEvent: creatures.yaml}
+)");
+        add("Fairy: {template: variant.yaml, position: [0, 0, 3], rotation: [0, 180, 0]}");
+        take("Fairy");
+        play(1.5f);
+    }
+};
+
+TEST_F(FairyVariant, FromTheCeilingItAttacksWhoStaysWithinReachAndPatrolsWhenItMisses)
+{
+    variant("  RespawnMode: Ambush\n  AmbushAttackRadius: 4\n");
+    sensor->distance = 6;
+    sensor->seen = true;
+    play(1);
+    EXPECT_EQ(brain->CurrentState, Respawning) << "too far to drop";
+    EXPECT_TRUE(host->AiRigidBody()->isKinematic()) << "it clings to the ceiling";
+    sensor->distance = 3;
+    frames();
+    play(0.6f);
+    EXPECT_EQ(brain->CurrentState, Attacking);
+    EXPECT_EQ(brain->lastAttack(), 0) << "the ambush leaves the chosen attack as it was";
+}
+
+TEST_F(FairyVariant, AnAmbushThatLosesThePlayerGoesOnPatrol)
+{
+    variant("  RespawnMode: Ambush\n");
+    sensor->distance = 3;
+    sensor->seen = true;
+    frames();
+    sensor->seen = false;
+    play(0.6f);
+    EXPECT_EQ(brain->CurrentState, Respawning);
+    play(1.3f);
+    EXPECT_EQ(brain->CurrentState, Patrolling);
+}
+
+class FairyVoice : public FairyVariant {
+protected:
+    void SetUp() override
+    {
+        write("vot.xml", R"(<Tarsel_VoiceOver><INGAME_7_The_Blue_Fairy_talks_again>
+  <VoiceOver Id="0701001" Delay="0" Length="1" /></INGAME_7_The_Blue_Fairy_talks_again></Tarsel_VoiceOver>)");
+        FairyVariant::SetUp();
+    }
+};
+
+TEST_F(FairyVoice, APatrolWithOneVoiceLineSaysItAtEveryPoint)
+{
+    const std::vector<std::string> lines = patrolTwice();
+    EXPECT_GE(lines.size(), 2u);
+    EXPECT_THAT(lines, testing::Each(testing::Eq("play_vx_0701001")));
+}
+
+TEST_F(FairyVariant, APatrolWithoutVoiceLinesSaysNothingAndTellsSoOnce)
+{
+    EXPECT_THAT(patrolTwice(), testing::IsEmpty());
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                  [](const std::string& line) { return line.find("no patrol voice lines") != line.npos; }),
+        1);
+}
+
+}
+
+namespace {
+
+TEST_F(BlueFairy, AScriptedRespawnTakesTheLastPointOfItsPoseAndOnlyWhileNoFairyLives)
+{
+    add(R"(
+Early: {position: [5, 0, 5]}
+Late: {position: [-5, 0, 5]}
+Other: {position: [0, 0, 8]}
+Spawner:
+  Tarsel_BlueFairyInstantiator:
+    BlueFairyPrefab: fairy.yaml
+    RespawnPoints:
+      - {HouseLocation: House_Kitchen, Mode: Ambush, Position: Early}
+      - {HouseLocation: House_Attic, Mode: Normal, Position: Other}
+      - {HouseLocation: House_GuestRoom, Mode: Ambush, Position: Late}
+)");
+    frames(2);
+    const auto& spawner = Spawner::Instance;
+    spawner->RespawnInPieces();
+    EXPECT_EQ(spawner->CurrentState, Spawner::RespawnState::Waiting) << "no point of that pose";
+    spawner->RespawnAmbush();
+    take("BlueFairy_0");
+    EXPECT_NEAR(host->object().position().x, -5, 0.01);
+    spawner->RespawnNormal();
+    play(1.5f);
+    EXPECT_EQ(brain->RespawnMode, XUAI_BrainBlueFairy::Respawns::Ambush);
+    EXPECT_EQ(creatures().count(), 1) << "one fairy at a time";
 }
 
 }

@@ -33,6 +33,7 @@ class MoveProbe : public XUAI::XUAI_Move {
 public:
     float distance = 10;
     int destinations = 0;
+    int randomDestinations = 0;
 
     static void describe(engine::Type<MoveProbe>& type) { type.base<XUAI::XUAI_Move>(); }
     void Start() override {}
@@ -44,6 +45,11 @@ public:
     {
         ++destinations;
         _destination = target;
+    }
+    void SetRandomDestination(engine::Vec3 target) override
+    {
+        ++randomDestinations;
+        XUAI_Move::SetRandomDestination(target);
     }
     void setStatus(DestinationStatus status) { _destinationSts = status; }
     bool walking() const { return movementActive; }

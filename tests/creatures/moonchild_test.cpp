@@ -1,6 +1,7 @@
 #include "creatures/framework/patrol.hpp"
 #include "creatures/moonchild/moonchild_brain.hpp"
 #include "creatures/moonchild/moonchild_group.hpp"
+#include "creatures/moonchild/projectile.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -29,7 +30,8 @@ protected:
         write("moonchild.yaml", R"(
 type: XUAI_Scheme
 Brain: {type: XUAI_Moonchild, InitialStateId: 0, PatrollingStateId: 0, ChasingStateId: 1, AttackingStateId: 2, SearchingStateId: 3, FinalStateId: 4,
-  HealthVariable: 0, LauchPosition: Mouth, ProjectileName: Spit, Reward_ID: HealthString, ShootAdjustment: [-80, 0, 0], ProjectileForce: 30}
+  HealthVariable: 0, LauchPosition: Mouth, ProjectileName: Spit, Reward_ID: HealthString, ShootAdjustment: [-80, 0, 0], ProjectileForce: 30,
+  PatrolStopPointDelay: 1, SearchingTimeout: 1, SearchAreaRadius: 2}
 Sensor: {type: GroupProbe}
 Movement: {type: MoveProbe}
 States: [{Name: Patrolling}, {Name: Chasing}, {Name: Attacking}, {Name: Searching}, {Name: Dead}]
@@ -104,6 +106,54 @@ TEST_F(Moonchild, JumpsWithinTwoMetresSpitsWithinThreeAndOnlyChasesFartherAway)
     EXPECT_TRUE(animator(creature("Far"))->getBool("Chasing"));
 }
 
+TEST_F(Moonchild, ItRestsAtEachWaypointOfItsRouteAndLeavesAfterTheDelay)
+{
+    add(R"(
+Route: {XUAI_PatrolManager: {Waypoints: [./Far, ./Near]}, children: {Far: {position: [0, 0, 20]}, Near: {position: [3, 0, 3]}}}
+Walker: {position: [0, 0, 4], Animator: {Graph: kinds_graph.yaml}, XUAI: {AIScheme: moonchild.yaml, PatrolManager: Route}, children: {Bone: {}}}
+)");
+    play(0.6f);
+    const auto host = creature("Walker");
+    const auto walk = host->Movement.as<test::MoveProbe>();
+    frames();
+    EXPECT_EQ(walk->destination(), engine::Vec3(3, 0, 3)) << "it starts at the waypoint nearest to it";
+    walk->setStatus(XUAI::XUAI_Move::DestinationStatus::Reached);
+    frames();
+    EXPECT_TRUE(animator(host)->getBool("PatrolPoint"));
+    play(1.1f);
+    EXPECT_TRUE(animator(host)->getBool("ExitAction"));
+    EXPECT_EQ(walk->destination(), engine::Vec3(0, 0, 20)) << "on round the route";
+    animator(host)->resetTrigger("PatrolPoint");
+    play(0.5f);
+    EXPECT_FALSE(animator(host)->getBool("PatrolPoint")) << "the arrival that the movement still reports is not new";
+    play(0.6f);
+    EXPECT_TRUE(animator(host)->getBool("PatrolPoint"));
+}
+
+TEST_F(Moonchild, ItSearchesAboutWhereItsFloorLastSawThePlayerAndThenGoesBackToItsRound)
+{
+    const auto host = moonchild("Moonchild", 6);
+    const auto walk = host->Movement.as<test::MoveProbe>();
+    sensor(host)->see(true);
+    frames();
+    ASSERT_EQ(brain(host)->CurrentState, Chasing);
+    sensor(host)->see(false);
+    sensor(host)->last = {0, 0, 2};
+    frames();
+    ASSERT_EQ(brain(host)->CurrentState, Searching);
+    frames();
+    EXPECT_EQ(walk->randomDestinations, 1);
+    const engine::Vec3 centre = sensor(host)->last + host->object().forward() * 2.0f;
+    EXPECT_LE(std::abs(walk->destination().x - centre.x), 2);
+    EXPECT_LE(std::abs(walk->destination().z - centre.z), 2);
+    walk->setStatus(XUAI::XUAI_Move::DestinationStatus::InProgress);
+    frames(5);
+    EXPECT_EQ(walk->randomDestinations, 1) << "on its way to the point";
+    play(1);
+    EXPECT_EQ(brain(host)->CurrentState, Patrolling);
+    EXPECT_FALSE(animator(host)->getBool("Chasing"));
+}
+
 TEST_F(Moonchild, AGlyphHitDuringItsHurtIsIgnoredAndTheLastHitKillsAndDissolvesIt)
 {
     const auto host = moonchild("Moonchild");
@@ -129,8 +179,10 @@ TEST_F(Moonchild, AGlyphHitDuringItsHurtIsIgnoredAndTheLastHitKillsAndDissolvesI
     const float halfway = body->material()->getFloat("_DissolveAmount");
     EXPECT_GT(halfway, 0.2f);
     EXPECT_LT(halfway, 0.8f);
+    const auto spit = brain(host)->projectile();
     play(1.2f);
     EXPECT_FALSE(find("Moonchild"));
+    EXPECT_FALSE(spit) << "its spit goes with it";
 }
 
 TEST_F(Moonchild, ARewardOverThePauseMenuIsOnlyCollectedAndInPlayItIsShown)

@@ -22,6 +22,7 @@ public:
     }
 
     void Solve() { solvePuzzle(); }
+    void CloseUp() { showCloseUp(object(), "Too dark to see.", 2, 1.5f, 10, true); }
     bool offeredAsProbe() const { return checkPlayerPuzzleObject<Tarsel_PuzzleProbe>(); }
     bool offeredAsBase() const { return checkPlayerPuzzleObject<Tarsel_Puzzle>(); }
 
@@ -92,6 +93,25 @@ TEST_F(Framework, APuzzleIsOfferedEnteredLeftAndEnteredAgainByInput)
     EXPECT_EQ(probe().setups, 1);
 }
 
+TEST_F(Framework, AClosedUpViewEndsByItsBackButton)
+{
+    build("JewelryBox");
+    visitAndSettle();
+    for (const bool first : {true, false}) {
+        probe().CloseUp();
+        EXPECT_EQ(state(), GameState::Question);
+        EXPECT_EQ(probe().Status, Status::Idle);
+        EXPECT_EQ(first, testing::Value(heard(), testing::Contains("play_vx_nilo_wild_ponder on Player")))
+            << "pondered the first time only";
+        play(0.9f);
+        EXPECT_FALSE(prompt().IsShowing());
+        play(0.5f);
+        ASSERT_TRUE(prompt().IsShowing()) << "the Back button a second later";
+        press("UI-CANCEL");
+        EXPECT_EQ(state(), GameState::Playing) << "ExitCamera";
+    }
+}
+
 TEST_F(Framework, ThePlayerMustFaceTheVolumeAndBePlaying)
 {
     build("JewelryBox");
@@ -114,6 +134,12 @@ TEST_F(Framework, ThePlayerMustFaceTheVolumeAndBePlaying)
     EXPECT_EQ(probe().Status, Status::Idle);
 
     states().CurrentState = GameState::Playing;
+    find<Tarsel_Puzzle_Activator>("Offer")->setEnabled(false);
+    flags().CanStartPuzzle = false;
+    frames(2);
+    EXPECT_FALSE(flags().CanStartPuzzle) << "a switched-off volume offers nothing";
+    find<Tarsel_Puzzle_Activator>("Offer")->setEnabled(true);
+
     stand({0, 0, -5});
     frames(3);
     EXPECT_FALSE(flags().CanStartPuzzle) << "out of the volume";

@@ -148,7 +148,7 @@ TEST_F(SwordPuzzles, TheStatueShowsItsInscriptionOnlyOnceItsSealIsGone)
       Sword: {}
       View: {position: [0, 2, -1]}
       Offer: {position: [0, 0, -1.5], BoxCollider: {Size: [3, 2, 3], IsTrigger: true}, Tarsel_Puzzle_Activator: {Puzzle: ..}}
-  Seal: {position: [9, 0, 0], Tarsel_MisticGoop: {Type: Blood, CheckProfileAtStart: false}}
+  Seal: {position: [9, 0, 0], Tarsel_MisticSmoke: {Type: Sun, CheckProfileAtStart: false}}
 )");
     visitAndSettle();
     press("Interact");

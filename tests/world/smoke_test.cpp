@@ -56,7 +56,7 @@ TEST_F(Smoke, TheSealHoldsUntilItHasDissolved)
     EXPECT_TRUE(portal().CanLoadScene);
     EXPECT_FALSE(find<Tarsel_PickableObject>("Sword")->IsLocked);
     EXPECT_FALSE(profiles().CheckLockedDoor(DoorId::HouseGuest));
-    EXPECT_FALSE(statueOffered()) << "a dissolve in play leaves the statue's volume as it was";
+    EXPECT_TRUE(statueOffered()) << "the statue behind it can be reached at once";
 }
 
 TEST_F(Smoke, ASealFoundUnlockedFreesAllAndOffersTheStatueOnlyWhileUnsolved)

@@ -60,6 +60,8 @@ engine::Routine Tarsel_MisticSmoke::dissolve()
         co_await engine::nextFrame();
     }
     co_await engine::nextFrame();
+    // The statue behind the seal can be reached now, in this visit as in the next.
+    checkStatuePuzle();
     freeEverything();
     object().destroy();
 }
