@@ -43,8 +43,6 @@ private:
 
     bool canOpenDoor = false;
     bool opening = false; ///< asked once: every later ask is ignored
-    float time = 0;
-    int numberFrames = 0;
     engine::Ref<System::Tarsel_ProfileManager> profileManager;
 };
 
