@@ -90,13 +90,53 @@
 #include "world/volumes/reveal.hpp"
 #include "world/volumes/sonik_audio_trigger.hpp"
 
+// Puzzles: the framework and those solved from outside, with the world's pieces that serve them
+#include "puzzles/external/painting_frame_puzzle.hpp"
+#include "puzzles/external/pointing_doll.hpp"
+#include "puzzles/framework/puzzle.hpp"
+#include "puzzles/framework/puzzle_activator.hpp"
+#include "world/fixtures/painting_frame.hpp"
+#include "world/mistic/barriers/smoke.hpp"
+#include "world/mistic/story/doll.hpp"
+
+// Puzzles: single-item and assembly puzzles, and the telephone
+#include "puzzles/assembly/dissolve_teddy.hpp"
+#include "puzzles/assembly/swan_box.hpp"
+#include "puzzles/assembly/temple_entrance.hpp"
+#include "puzzles/items/arch.hpp"
+#include "puzzles/items/generator.hpp"
+#include "puzzles/items/sword_puzzles.hpp"
+
+// Puzzles: magnetic bar doors, stone pillars and the sword door
+#include "puzzles/doors/sub_doors.hpp"
+#include "puzzles/pillars/pillar_tellurium.hpp"
+#include "puzzles/pillars/pillar_twenty.hpp"
+#include "puzzles/pillars/pillars.hpp"
+#include "puzzles/pillars/sword_door.hpp"
+
+// Puzzles: sliding tiles, the bookshelf, the projector and the letter wheels
+#include "puzzles/bookshelf/shelf_books.hpp"
+#include "puzzles/projector/light_code.hpp"
+#include "puzzles/projector/light_disks.hpp"
+#include "puzzles/slider/puzzle_slider.hpp"
+#include "puzzles/wheels/roulette_item.hpp"
+#include "puzzles/wheels/wheel_puzzles.hpp"
+
 // Creature behaviour
+#include "creatures/blue_fairy/ai_footsteps.hpp"
+#include "creatures/blue_fairy/blue_fairy_brain.hpp"
+#include "creatures/blue_fairy/blue_fairy_spawner.hpp"
 #include "creatures/framework/host.hpp"
 #include "creatures/framework/hunter_brain.hpp"
 #include "creatures/framework/movement.hpp"
 #include "creatures/framework/patrol.hpp"
 #include "creatures/framework/sensor.hpp"
 
+// Creature behaviour: the moonchildren and the fire hound
+#include "creatures/fire_hound/fire_hound_brain.hpp"
+#include "creatures/moonchild/moonchild_brain.hpp"
+#include "creatures/moonchild/moonchild_group.hpp"
+#include "creatures/moonchild/projectile.hpp"
 // Creature behaviour: the bosses
 #include "creatures/tellurian/tellurian_brain.hpp"
 #include "creatures/thebes/thebes_brain.hpp"
@@ -176,6 +216,26 @@ engine::Registry registeredTypes()
         Mistic::Tarsel_MisitcBlueFairy, Mistic::Tarsel_MisticBurningCrimson, Interaction::Tarsel_Limbo,
         Tarsel_AuraTrigger>();
 
+    // Puzzles: the framework and those solved from outside, with the world's pieces that serve them
+    types.add<Puzzles::Tarsel_Puzzle, Puzzles::Tarsel_Puzzle_Activator, Puzzles::Tarsel_Puzzle_PaintingFrame,
+        Puzzles::Tarsel_Puzzle_PointingDoll, Interaction::Tarsel_WallPaintingFrame, Mistic::Tarsel_MisticSmoke,
+        Mistic::Tarsel_MisticDoll>();
+
+    // Puzzles: single-item and assembly puzzles
+    types.add<Puzzles::Tarsel_Puzzle_Sarcophagus, Puzzles::Tarsel_Puzzle_Statue, Puzzles::Tarsel_Puzzle_Darkness,
+        Puzzles::Tarsel_PuzzleArch, Puzzles::Tarsel_Puzzle_Generator, Puzzles::Tarsel_Puzzle_SwanBox,
+        Puzzles::Tarsel_Puzzle_TempleEntrance, Puzzles::Tarsel_Puzzle_DissolveTeddy>();
+
+    // Puzzles: magnetic bar doors, stone pillars and the sword door
+    types.add<Puzzles::Tarsel_Puzzle_SubDoors, Puzzles::Tarsel_Puzzle_Pillars, Puzzles::Tarsel_Puzzle_SwordDoor,
+        Puzzles::Tarsel_Puzzle_PillarCrimson, Puzzles::Tarsel_Puzzle_PillarGoldenWoomb,
+        Puzzles::Tarsel_Puzzle_PillarMoonChild, Puzzles::Tarsel_Puzzle_PillarTellurium>();
+
+    // Puzzles: sliding tiles, the bookshelf, the projector and the letter wheels
+    types.add<Puzzles::Tarsel_PuzzleSlider, Puzzles::Tarsel_Puzzle_ShelfBooks, Puzzles::Tarsel_Puzzle_LightDisks,
+        Puzzles::Tarsel_LightLoop, Puzzles::PuzzleLightFakeVisual, Puzzles::Tarsel_PuzzleRouletteItem,
+        Puzzles::Tarsel_Puzzle_Roulette, Puzzles::Tarsel_Puzzle_SphynxStaches>();
+
     // Creature behaviour
     {
         using namespace XUAI;
@@ -188,8 +248,12 @@ engine::Registry registeredTypes()
             Base::Brain::XUAI_BrainHunter, Base::Sensor::XUAI_Sensor, Base::Sensor::XUAI_SensorPresence,
             Base::Sensor::XUAI_SensorPresenceGroup, Base::Sensor::XUAI_SensorVision, Base::Movement::XUAI_Move,
             Base::Movement::XUAI_MoveAnimator, Base::Movement::XUAI_MoveFree>();
+        types.add<Base::Brain::XUAI_BrainBlueFairy, AI::Tarsel_BlueFairyInstantiator, AI::Tarsel_AIFootsteps>();
     }
 
+    // Creature behaviour: the moonchildren and the fire hound
+    types.add<AI::XUAI_Moonchild, AI::Tarsel_MoonchildInitializer, AI::Tarsel_MoonchildAudio, AI::Tarsel_Projectile,
+        AI::XUAI_BrainBurningCrimson>();
     // Creature behaviour: the bosses, and the final battle's moon and spell circle
     types.add<XUAI::XUAI_TBArmTrigger, XUAI::Scheme::Base::Brain::XUAI_BrainThebes, XUAI::XUAI_TEArmTrigger,
         XUAI::XUAI_TEShootTrigger, XUAI::Scheme::Base::Brain::XUAI_BrainTellurian, Tarsel_GlyphAura,

@@ -1,4 +1,5 @@
 #include "app/components.hpp"
+#include "core/system/system_manager.hpp"
 #include "engine/app/desktop.hpp"
 #include "engine/content/content.hpp"
 #include "engine/scene/scenes.hpp"
@@ -11,6 +12,7 @@ struct Options {
     std::filesystem::path contentFolder;
     std::filesystem::path dataFolder;
     std::string scene;
+    std::string newGame;
     bool windowed = false;
 };
 
@@ -29,12 +31,15 @@ int play(const Options& options)
     engine::Environment environment = engine::desktopEnvironment();
     environment.contentFolder = contentFolder(options);
     environment.dataFolder = options.dataFolder.empty() ? engine::userDataFolder("tarsel") : options.dataFolder;
+    environment.newGameScene = options.newGame;
     std::filesystem::create_directories(environment.dataFolder);
 
     const engine::Registry types = Tarsel::registeredTypes();
     engine::Engine game(environment, types);
     engine::openDesktop({.windowed = options.windowed});
-    const std::string& first = options.scene.empty() ? engine::content().manifest().firstScene : options.scene;
+    const std::string first = !options.scene.empty() ? options.scene
+        : !options.newGame.empty()                   ? std::string(Tarsel::System::StartupScene)
+                                                     : engine::content().manifest().firstScene;
     if (!engine::content().manifest().scenes.contains(first))
         throw std::runtime_error(fmt::format("there is no scene \"{}\" in the content's manifest", first));
     engine::scenes().load(first);
@@ -53,6 +58,7 @@ int main(int argc, char** argv)
     program.add_option("--data-dir", options.dataFolder, "Where settings and saves are kept");
     program.add_flag("--windowed", options.windowed, "Keep a window, whatever the settings say");
     program.add_option("--scene", options.scene, "The first scene");
+    program.add_option("--new-game", options.newGame, "Begin a new game in this scene, past the menus");
     program.set_version_flag("--version", "tarsel " TARSEL_VERSION);
     CLI11_PARSE(program, argc, argv);
 

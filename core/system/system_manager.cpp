@@ -2,6 +2,7 @@
 
 #include "core/common.hpp"
 #include "core/instance.hpp"
+#include "core/profile/profile_manager.hpp"
 #include "core/sound/sonq_bank_loader.hpp"
 #include "core/system/system_states.hpp"
 #include "engine/audio/audio.hpp"
@@ -162,13 +163,37 @@ void Tarsel_SystemManager::finishSetup()
         application.targetFrameRate = LimitedFrameRate;
     application.keepScreenAwake = true;
     application.cursorVisible = SHOW_CURSOR;
+    if (!DEV_MODE && startDeveloperNewGame())
+        return;
     if (!DEV_MODE)
         return LoadMainMenu();
+    // A scene played directly is played as a new game would be.
+    if (const auto& profiles = Tarsel_ProfileManager::Instance; profiles && !profiles->CurrentProfile)
+        profiles->ClearProfile();
     if (const auto& loading = Menu::Tarsel_Loading::Instance) {
         loading->HideLoading(BriefHide);
         loading->HideLoadingIcon();
     }
     SetupProfileCamera();
+}
+
+/// A developer who names a scene to begin in gets a fresh live profile there, as a new game from the menu gives,
+/// without the cut-scenes.
+bool Tarsel_SystemManager::startDeveloperNewGame()
+{
+    const std::string& name = engine::application().environment().newGameScene;
+    if (name.empty() || std::exchange(developerStartTaken_, true))
+        return false;
+    const std::optional<Scenes> scene = engine::enumFromName<Scenes>(name);
+    const auto& loader = Tarsel_SceneLoader::Instance;
+    if (!scene || *scene == Scenes::None || *scene == Scenes::Empty || !loader) {
+        engine::logError("ERROR :: No game scene \"{}\" to begin a new game in", name);
+        return false;
+    }
+    if (const auto& profiles = Tarsel_ProfileManager::Instance)
+        profiles->ClearProfile();
+    loader->NewGame(nullptr, "", true, *scene);
+    return true;
 }
 
 void Tarsel_SystemManager::EnableIngameUI(bool e)

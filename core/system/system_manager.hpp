@@ -12,6 +12,9 @@ class PostProfile;
 
 namespace Tarsel::System {
 
+/// The scene that holds the managers and the interface root, which the game passes on its way to the menu.
+inline constexpr std::string_view StartupScene = "00_START";
+
 /// Boots the game. Afterwards it keeps the language record and the two files, applies the settings, follows the
 /// input device, and handles focus and quitting.
 class Tarsel_SystemManager : public engine::Component {
@@ -103,6 +106,7 @@ private:
     void setupInGameUI();
     void setupSaveSlots();
     void finishSetup();
+    bool startDeveloperNewGame();
     engine::Ref<engine::Object> createScreen(const engine::Ref<engine::Template>& screen);
     void disableInGameUI();
     engine::Routine destroyScreens();
@@ -143,6 +147,7 @@ private:
     std::filesystem::path settingsFile_; ///< the one that was read, which saves go to
     std::filesystem::path profileFile_;
     bool away_ = false; ///< time and sound were stopped for a loss of focus or a pause
+    bool developerStartTaken_ = false; ///< a developer's new game is begun once, at the first setup
     bool quitting_ = false;
 };
 

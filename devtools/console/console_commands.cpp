@@ -2,6 +2,8 @@
 
 #include "core/common.hpp"
 #include "core/system/system_manager.hpp"
+#include "creatures/blue_fairy/blue_fairy_spawner.hpp"
+#include "creatures/framework/brain.hpp"
 #include "creatures/framework/host.hpp"
 #include "devtools/console/console.hpp"
 #include "devtools/console/interest_point_teleporter.hpp"
@@ -207,7 +209,16 @@ void Tarsel_Console::AddLifeSlot()
 
 void Tarsel_Console::KillDoll()
 {
-    say(SystemC, "] There are no dolls to kill");
+    using AI::Tarsel_BlueFairyInstantiator;
+    const auto& spawner = Tarsel_BlueFairyInstantiator::Instance;
+    if (!spawner || spawner->CurrentState != Tarsel_BlueFairyInstantiator::RespawnState::InGame
+        || !spawner->BlueFairyAI) {
+        say(SystemC, "] There are no dolls to kill");
+        return;
+    }
+    const auto& brain = spawner->BlueFairyAI->Brain;
+    if (brain && brain->Active)
+        brain->Die();
 }
 
 void Tarsel_Console::UnlockAllDoors()

@@ -22,6 +22,8 @@ struct Environment {
     int memoryMegabytes = 8192;
     std::function<std::chrono::system_clock::time_point()> now = std::chrono::system_clock::now;
     std::function<void(LogLevel, std::string_view)> log; ///< standard error when empty
+    /// A developer's start: the game begins a new game in this scene instead of showing its menu.
+    std::string newGameScene;
 };
 
 /// What the game asks of the process and the device that it runs on.

@@ -357,12 +357,21 @@ void World::wakeNear(btCollisionObject& object)
 {
     btVector3 low, high;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
-    for (Body* body : bodies_) {
-        btVector3 bodyLow, bodyHigh;
-        body->rigid->getAabb(bodyLow, bodyHigh);
-        if (!body->rigid->isActive() && TestAabbAgainstAabb2(low, high, bodyLow, bodyHigh))
-            wake(*body);
-    }
+    // Through the broadphase, which holds sleeping bodies too: a walk over every body would make each moving
+    // trigger cost as much as the whole world.
+    struct Sleepers : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override
+        {
+            const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (other && other->getUserIndex() == BodyObject && !other->isActive())
+                found.push_back(static_cast<Body*>(other->getUserPointer()));
+            return true;
+        }
+        std::vector<Body*> found;
+    } sleepers;
+    simulation_->world.getBroadphase()->aabbTest(low, high, sleepers);
+    for (Body* body : sleepers.found)
+        wake(*body);
 }
 
 void World::step()

@@ -85,6 +85,12 @@ void Mesh::open(const Node& name)
     if (!data)
         data = readModelFile(name);
     set(data->vertices, data->triangles, data->partStarts);
+    fileMaterials_ = std::move(data->partMaterials);
+}
+
+Ref<Material> Mesh::fileMaterial(int part) const
+{
+    return part >= 0 && part < static_cast<int>(fileMaterials_.size()) ? fileMaterials_[part] : nullptr;
 }
 
 void Mesh::onLoaded(const Node& source)
@@ -114,6 +120,7 @@ void Mesh::onCloned(const Asset& original)
     const auto& mesh = static_cast<const Mesh&>(original);
     vertices_ = mesh.vertices_;
     partStarts_ = mesh.partStarts_;
+    fileMaterials_ = mesh.fileMaterials_;
     bounds_ = mesh.bounds_;
     upload_.reset();
 }

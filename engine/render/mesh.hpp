@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/type.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/upload.hpp"
 
 namespace engine {
@@ -30,6 +31,10 @@ public:
     /// Each part is drawn with the material in the renderer's slot of the same number.
     int partCount() const { return static_cast<int>(partStarts_.size()); }
     std::span<const int> part(int number) const;
+    /// The material that a model file gave a part, for a renderer that has none; absent for other meshes.
+    Ref<Material> fileMaterial(int part) const;
+    const std::vector<Ref<Material>>& fileMaterials() const { return fileMaterials_; }
+    void setFileMaterials(std::vector<Ref<Material>> materials) { fileMaterials_ = std::move(materials); }
 
     /// `partStarts` are places in `triangles`. Throws std::invalid_argument for an index that names no vertex.
     void set(std::span<const Vertex> vertices, std::span<const int> triangles, std::span<const int> partStarts = {});
@@ -50,6 +55,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> triangles_;
     std::vector<int> partStarts_;
+    std::vector<Ref<Material>> fileMaterials_;
     Bounds bounds_;
     mutable std::unique_ptr<Upload> upload_;
 };

@@ -22,6 +22,9 @@ public:
 
     void submit(DrawQueue& queue) override;
 
+protected:
+    Ref<Material> fileMaterial() const override { return mesh ? mesh->fileMaterial(0) : nullptr; }
+
 private:
     Ref<Mesh> ownMesh_;
 };

@@ -71,6 +71,7 @@ public:
 
     /// The object of a node, absent for one out of range.
     Ref<Object> place(int node) const;
+    bool buildsChildren() const override { return true; }
 
 private:
     void onCreate() override;
@@ -94,6 +95,9 @@ public:
     void submit(DrawQueue& queue) override;
     /// The mesh as it is bent now.
     const Mesh& posed();
+
+protected:
+    Ref<Material> fileMaterial() const override { return mesh ? mesh->fileMaterial(0) : nullptr; }
 
 private:
     Mesh posed_;

@@ -155,7 +155,60 @@ Mat4 localMatrix(const tinygltf::Node& node)
     return matrix;
 }
 
-void addPrimitive(MeshData& data, const ModelReader& reader, const tinygltf::Primitive& primitive, const Mat4& matrix)
+/// The file's materials, as far as they show here: the base colour and its picture, the glow, blending and two sides.
+std::vector<Ref<Material>> readMaterials(const ModelReader& reader, const tinygltf::Model& model)
+{
+    std::vector<Ref<Texture>> pictures(model.images.size());
+    const auto picture = [&](int textureIndex) -> Ref<Texture> {
+        if (textureIndex < 0)
+            return nullptr;
+        const int source = reader.at(model.textures, textureIndex, "texture").source;
+        if (source < 0)
+            return nullptr;
+        const tinygltf::Image& image = reader.at(model.images, source, "image");
+        Ref<Texture>& made = pictures[source];
+        if (made)
+            return made;
+        const int channels = image.component;
+        if (image.width <= 0 || image.height <= 0 || channels < 1 || channels > 4 || image.bits != 8
+            || image.image.size() < static_cast<std::size_t>(image.width) * image.height * channels)
+            reader.fail(fmt::format("its picture {} cannot be read", source));
+        std::vector<Pixel> pixels(static_cast<std::size_t>(image.width) * image.height);
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            const unsigned char* p = image.image.data() + i * channels;
+            const std::uint8_t grey = p[0];
+            pixels[i] = channels >= 3 ? Pixel{p[0], p[1], p[2], channels == 4 ? p[3] : std::uint8_t{255}}
+                                      : Pixel{grey, grey, grey, channels == 2 ? p[1] : std::uint8_t{255}};
+        }
+        made = content().create<Texture>();
+        made->reset(image.width, image.height);
+        made->write(0, 0, image.width, pixels);
+        return made;
+    };
+
+    std::vector<Ref<Material>> materials;
+    for (const tinygltf::Material& source : model.materials) {
+        Ref<Material> made = content().create<Material>();
+        const std::vector<double>& base = source.pbrMetallicRoughness.baseColorFactor;
+        if (base.size() == 4)
+            made->color = {static_cast<float>(base[0]), static_cast<float>(base[1]), static_cast<float>(base[2]),
+                static_cast<float>(base[3])};
+        made->texture = picture(source.pbrMetallicRoughness.baseColorTexture.index);
+        const std::vector<double>& glow = source.emissiveFactor;
+        if (glow.size() == 3 && (glow[0] > 0 || glow[1] > 0 || glow[2] > 0)) {
+            made->setColor("_EmissionColor",
+                {static_cast<float>(glow[0]), static_cast<float>(glow[1]), static_cast<float>(glow[2]), 1});
+            made->setKeyword("_EMISSION", true);
+        }
+        made->blend = source.alphaMode == "BLEND" ? Material::Blend::Alpha : Material::Blend::Opaque;
+        made->twoSided = source.doubleSided;
+        materials.push_back(made);
+    }
+    return materials;
+}
+
+void addPrimitive(MeshData& data, const ModelReader& reader, const tinygltf::Primitive& primitive, const Mat4& matrix,
+    const std::vector<Ref<Material>>& materials)
 {
     if (primitive.mode != TINYGLTF_MODE_TRIANGLES)
         return;
@@ -198,13 +251,15 @@ void addPrimitive(MeshData& data, const ModelReader& reader, const tinygltf::Pri
         || std::ranges::any_of(indices, [&](int index) { return index >= static_cast<int>(positions.size()); }))
         reader.fail("its triangles name vertices that it lacks");
     data.partStarts.push_back(static_cast<int>(data.triangles.size()));
+    data.partMaterials.push_back(
+        primitive.material >= 0 ? reader.at(materials, primitive.material, "material") : nullptr);
     for (std::size_t i = 0; i < indices.size(); i += 3)
         data.triangles.insert(
             data.triangles.end(), {first + indices[i], first + indices[i + 2], first + indices[i + 1]});
 }
 
-void addNode(
-    MeshData& data, const ModelReader& reader, const tinygltf::Model& model, int index, const Mat4& parent, int depth)
+void addNode(MeshData& data, const ModelReader& reader, const tinygltf::Model& model, int index, const Mat4& parent,
+    int depth, const std::vector<Ref<Material>>& materials)
 {
     // Deeper than any real model goes: a file whose nodes form a loop.
     constexpr int DeepestNode = 256;
@@ -214,10 +269,10 @@ void addNode(
     const Mat4 matrix = parent * localMatrix(node);
     if (node.mesh >= 0) {
         for (const tinygltf::Primitive& primitive : reader.at(model.meshes, node.mesh, "mesh").primitives)
-            addPrimitive(data, reader, primitive, matrix);
+            addPrimitive(data, reader, primitive, matrix, materials);
     }
     for (const int child : node.children)
-        addNode(data, reader, model, child, matrix, depth + 1);
+        addNode(data, reader, model, child, matrix, depth + 1, materials);
 }
 
 }
@@ -296,10 +351,11 @@ MeshData readModelFile(const Node& name)
     MeshData data;
     try {
         const ModelReader reader(model, name.text());
+        const std::vector<Ref<Material>> materials = readMaterials(reader, model);
         const int scene = model.defaultScene >= 0 ? model.defaultScene : 0;
         if (!model.scenes.empty()) {
             for (const int root : reader.at(model.scenes, scene, "scene").nodes)
-                addNode(data, reader, model, root, Mat4(1), 0);
+                addNode(data, reader, model, root, Mat4(1), 0, materials);
         }
         if (data.vertices.empty())
             reader.fail("it holds no triangles");
@@ -314,6 +370,7 @@ void ModelFiller::fill(Model& target, const Node& name)
     const tinygltf::Model model = loadModel(name);
     try {
         const ModelReader reader(model, name.text());
+        const std::vector<Ref<Material>> materials = readMaterials(reader, model);
 
         // Parents before children, in the order the scene gives them.
         std::vector<int> order;
@@ -356,7 +413,7 @@ void ModelFiller::fill(Model& target, const Node& name)
             std::vector<Model::Influence> influences;
             for (const tinygltf::Primitive& primitive : mesh.primitives) {
                 const std::size_t before = data.vertices.size();
-                addPrimitive(data, reader, primitive, Mat4(1));
+                addPrimitive(data, reader, primitive, Mat4(1), materials);
                 const auto joints = primitive.attributes.find("JOINTS_0");
                 const auto weights = primitive.attributes.find("WEIGHTS_0");
                 if (joints == primitive.attributes.end() || weights == primitive.attributes.end())
@@ -373,6 +430,7 @@ void ModelFiller::fill(Model& target, const Node& name)
                 influences.resize(data.vertices.size());
             Ref<Mesh> made = content().create<Mesh>();
             made->set(data.vertices, data.triangles, data.partStarts);
+            made->setFileMaterials(std::move(data.partMaterials));
             target.pieces_.push_back({made, std::move(influences)});
         }
 

@@ -31,7 +31,8 @@ void Renderer::setSharedMaterial(Ref<Material> material, int slot)
 Ref<Material> Renderer::material()
 {
     if (!ownCopy_ || material_ != ownCopy_) {
-        ownCopy_ = material_ ? content().clone(material_) : content().create<Material>();
+        const Ref<Material> original = material_ ? material_ : fileMaterial();
+        ownCopy_ = original ? content().clone(original) : content().create<Material>();
         material_ = ownCopy_;
     }
     return ownCopy_;

@@ -26,6 +26,9 @@ public:
     virtual void submit(DrawQueue& queue) = 0;
 
 protected:
+    /// What a renderer without a first material shows: a model file's own, if any.
+    virtual Ref<Material> fileMaterial() const { return nullptr; }
+
     void onEnable() override;
     void onDisable() override;
 

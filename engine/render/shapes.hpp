@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 
 #include <optional>
@@ -11,6 +12,7 @@ struct MeshData {
     std::vector<Vertex> vertices;
     std::vector<int> triangles;
     std::vector<int> partStarts;
+    std::vector<Ref<Material>> partMaterials; ///< a model file's own, one for each part (absent where it gives none)
 
     /// A flat quad; its corners go round it so that the front faces the normal.
     void addQuad(const std::array<Vec3, 4>& corners, Vec3 normal, const std::array<Vec2, 4>& uvs);

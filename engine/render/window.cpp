@@ -12,10 +12,12 @@
 #include <dlfcn.h>
 
 // Mesa keeps a little memory for the life of the process and is unloaded before the leak check runs, which then cannot
-// name it. Kept loaded to the end, its leaks are named and passed over; what the engine leaks is still found.
+// name it. Kept loaded to the end, its leaks are named and passed over; what the engine leaks is still found. The
+// desktop's message bus, which SDL opens on a desktop, keeps its connection's buffers likewise.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libEGL_mesa\nleak:libGLX_mesa\nleak:libglapi\nleak:libgbm\nleak:_dri.so\nleak:libLLVM\n";
+    return "leak:libEGL_mesa\nleak:libGLX_mesa\nleak:libglapi\nleak:libgbm\nleak:_dri.so\nleak:libLLVM\n"
+           "leak:libdbus-1\n";
 }
 
 namespace {

@@ -15,7 +15,6 @@ namespace Tarsel::Menu {
 namespace {
 
 constexpr float NoticeDelay = 1; ///< seconds before the notice fades in
-constexpr std::string_view FirstGameScene = "00_START";
 constexpr float SponsorFadeIn = 0.65f; ///< share of the rest a second
 constexpr float SponsorFadeOut = 1.5f;
 constexpr float SponsorShown = 0.99f;
@@ -65,7 +64,7 @@ engine::Routine Tarsel_CompanyLogo::show()
         Cvg->setAlpha(Cvg->alpha() - engine::deltaTime());
         co_await engine::nextFrame();
     }
-    engine::scenes().load(FirstGameScene);
+    engine::scenes().load(System::StartupScene);
 }
 
 void Tarsel_Sponsors::describe(engine::Type<Tarsel_Sponsors>& type)

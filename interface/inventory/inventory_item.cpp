@@ -9,7 +9,11 @@
 #include "interface/message/message.hpp"
 #include "player/actions/player_actions.hpp"
 #include "player/control/player_control.hpp"
+#include "puzzles/bookshelf/shelf_books.hpp"
+#include "puzzles/framework/puzzle.hpp"
 #include "world/doors/door.hpp"
+#include "world/fixtures/charger.hpp"
+#include "world/fixtures/painting_frame.hpp"
 
 namespace Tarsel::IGUI {
 namespace {
@@ -20,6 +24,17 @@ constexpr float RefusalShown = 1.5f;
 /// The keys that open doors from the inventory; the entrance, car and greenhouse keys open theirs in other ways.
 constexpr std::array DoorKeys{
     ObjectId::Diningroomkey, ObjectId::Shackkey, ObjectId::ArtRoomKey, ObjectId::BasementKey, ObjectId::KitchenKey};
+constexpr std::array Discs{ObjectId::LightDisc1, ObjectId::LightDisc2, ObjectId::LightDisc3};
+constexpr std::array Books{ObjectId::Book1, ObjectId::Book2, ObjectId::Book3, ObjectId::Book4};
+constexpr std::array SwanParts{ObjectId::SwanAmuletPart1, ObjectId::SwanAmuletPart2};
+/// Hung by the flower paintings, from the first on.
+constexpr std::array<std::string_view, 4> PaintingIds{"1", "2", "3", "4"};
+
+/// Books go only to the bookshelf, or to a kind of it.
+bool isBookshelf(const Puzzles::Tarsel_Puzzle* puzzle)
+{
+    return dynamic_cast<const Puzzles::Tarsel_Puzzle_ShelfBooks*>(puzzle) != nullptr;
+}
 
 void postOnPlayer(std::string_view event)
 {
@@ -217,10 +232,32 @@ void Tarsel_InventoryItem::_onUse()
 void Tarsel_InventoryItem::useOnWorld()
 {
     const auto& player = Player::Tarsel_PlayerControl::Instance;
+    Player::Tarsel_PlayerActions* actions = player ? player->PActions.get() : nullptr;
+    // The puzzle the player is at; one still setting itself up takes nothing yet.
+    Puzzles::Tarsel_Puzzle* puzzle = actions ? actions->GetPuzzleObj().get() : nullptr;
+    if (puzzle && !puzzle->IsSetUp())
+        puzzle = nullptr;
+    const auto takes = [&](ObjectId id) { return puzzle && puzzle->AddObject(id); };
+    const auto& charger = Interaction::Tarsel_Charger::Instance;
+    const bool atCharger = player && player->PStates.CanInteractWithCharger;
     bool done = false;
-    const auto* actions = player ? player->PActions.get() : nullptr;
-    if (ObjId == ObjectId::HealthString && actions && player->PActions->Heal()) {
+
+    if (ObjId == ObjectId::HealthString && actions && actions->Heal()) {
         closeWithClick();
+        done = true;
+    }
+    if (ObjId == ObjectId::BatteryCharger && atCharger && profiles().CollectedObject(ObjectId::BatteryCharger)) {
+        useObject();
+        if (charger)
+            charger->PutCharger(true);
+        done = true;
+    }
+    if (ObjId == ObjectId::Battery && atCharger && profiles().CollectedObject(ObjectId::BatteryCharger)
+        && profiles().CollectedObject(ObjectId::Battery) && charger && charger->IsChargerOnTheJack) {
+        if (inventory())
+            inventory()->HideInventory();
+        charger->PutBatteries();
+        postOnPlayer("play_sx_ui_click");
         done = true;
     }
     if (contains(DoorKeys, ObjId) && actions) {
@@ -231,14 +268,32 @@ void Tarsel_InventoryItem::useOnWorld()
             done = true;
         }
     }
-    // Once done, nothing else is tried: at a painting slot the screen would close a second time.
-    if (done) {
+    if (contains(Discs, ObjId) && takes(ObjId)) {
+        if (useObject())
+            done = true;
+        else
+            puzzle->RemoveObject(ObjId);
+    }
+    if (contains(Books, ObjId) && isBookshelf(puzzle) && takes(ObjId) && useObject())
+        done = true;
+    if (contains(SwanParts, ObjId) && takes(ObjId) && useObject())
+        done = true;
+
+    // Once done, nothing else is tried: at a painting slot the screen would close a second time, or refuse.
+    if (done || (!(player && player->PStates.CanIntercatWithPaintWall) && takes(ObjId) && useObject())) {
         if (inventory())
             inventory()->HideUsageMessage();
         return;
     }
     if (!player || !player->PStates.CanIntercatWithPaintWall)
         return refuse();
+    const auto& slot = actions ? actions->GetPaintingFrameInteraction() : nullptr;
+    if (slot && slot->IsOnTheWall)
+        return refuse();
+    if (const auto* painting =
+            entryAt(PaintingIds, static_cast<int>(ObjId) - static_cast<int>(ObjectId::FlowerPainting1));
+        painting && actions)
+        actions->PutPaintingOnTheWall(std::string(*painting));
     if (inventory())
         inventory()->HideInventory();
 }

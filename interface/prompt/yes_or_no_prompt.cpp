@@ -99,7 +99,7 @@ void Tarsel_YesOrNoPrompt::onFrame()
         return;
     }
     const engine::Input& input = engine::input();
-    if (input.pressed("UI-ACCEPT") || input.pressed("UI-ACCEPT-SECONDARY")
+    if ((input.pressed("UI-ACCEPT") && !LeavesAcceptToAsker) || input.pressed("UI-ACCEPT-SECONDARY")
         || (isQuestion && input.pressed("Interact"))) {
         if (!inTransition)
             AnswerYes();
@@ -144,6 +144,7 @@ void Tarsel_YesOrNoPrompt::HideQuestion()
     GOCallback = nullptr;
     CallbackMethod.clear();
     CanControll = false;
+    LeavesAcceptToAsker = false;
     start(FadeObject(1, 0, FadeLength, true, false));
 }
 
@@ -163,6 +164,7 @@ void Tarsel_YesOrNoPrompt::open(const engine::Ref<engine::Object>& go, const std
     cancelCalls("HideSkipButton");
     enableCanvas(object(), true);
     IsVisible = true;
+    LeavesAcceptToAsker = false;
     GOCallback = go;
     CallbackMethod = callbackMethod;
     start(FadeObject(0, 1, FadeLength, false, true));

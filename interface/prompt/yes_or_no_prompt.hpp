@@ -20,6 +20,9 @@ public:
     bool CanControll = false;
     bool IsVisible = false;
     bool IsSkipButton = false; ///< the single button says Skip, not Back
+    /// The asker reads "UI-ACCEPT" itself while this is shown; the secondary accept and cancel still answer. Each new
+    /// showing clears it.
+    bool LeavesAcceptToAsker = false;
     engine::Ref<engine::ui::Text> YesText;
     engine::Ref<engine::ui::Text> NoText;
     engine::Ref<engine::ui::Text> BackText;

@@ -9,13 +9,16 @@
 #include "interface/hints/helper_message.hpp"
 #include "interface/inventory/inventory.hpp"
 #include "interface/message/message.hpp"
+#include "interface/prompt/yes_or_no_prompt.hpp"
 #include "player/amulet/player_amulet.hpp"
 #include "player/camera/player_camera.hpp"
 #include "player/control/player_control.hpp"
 #include "player/damage/player_damage.hpp"
 #include "player/flashlight/player_flashlight.hpp"
 #include "player/input/player_input.hpp"
+#include "puzzles/framework/puzzle.hpp"
 #include "world/doors/door.hpp"
+#include "world/fixtures/painting_frame.hpp"
 #include "world/information/object_information.hpp"
 #include "world/mistic/glyph_unlocker.hpp"
 #include "world/pickables/pickable_object.hpp"
@@ -106,6 +109,9 @@ void Tarsel_PlayerActions::describe(engine::Type<Tarsel_PlayerActions>& type)
     type.method("OpenDoor", &Tarsel_PlayerActions::OpenDoor);
     type.method("ReleaseBodyDoor", &Tarsel_PlayerActions::ReleaseBodyDoor);
     type.method("ShowObjectInformation", &Tarsel_PlayerActions::ShowObjectInformation);
+    type.method("StartPuzzle", &Tarsel_PlayerActions::StartPuzzle);
+    type.method("InteractToWallPainting", &Tarsel_PlayerActions::InteractToWallPainting);
+    type.method("PutPaintingOnTheWall", &Tarsel_PlayerActions::PutPaintingOnTheWall);
     type.method("screamReactAnimation", &Tarsel_PlayerActions::screamReactAnimation);
 }
 
@@ -383,6 +389,26 @@ void Tarsel_PlayerActions::ShowObjectInformation()
 {
     if (objInformation)
         objInformation->ShowInformation();
+}
+
+void Tarsel_PlayerActions::StartPuzzle()
+{
+    if (puzzleObj)
+        puzzleObj->StartPuzzle();
+}
+
+void Tarsel_PlayerActions::InteractToWallPainting()
+{
+    const auto& prompt = IGUI::Tarsel_YesOrNoPrompt::Instance;
+    const auto& viewer = IGUI::Tarsel_Message::Instance;
+    if (wallPaintInteraction && !(prompt && prompt->IsShowing()) && !(viewer && viewer->IsVisible))
+        wallPaintInteraction->WhatToDo();
+}
+
+void Tarsel_PlayerActions::PutPaintingOnTheWall(const std::string& id)
+{
+    if (wallPaintInteraction)
+        wallPaintInteraction->PutPainting(id);
 }
 
 void Tarsel_PlayerActions::ReceiveRewardNoRender(ObjectId id)

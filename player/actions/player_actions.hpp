@@ -54,6 +54,12 @@ public:
     /// An open door swings, a key door opens the inventory, any other rattles.
     void OpenDoor();
     void ShowObjectInformation();
+    /// Starts the player's current puzzle, when he has one.
+    void StartPuzzle();
+    /// The painting slot in reach answers "Interact", unless the prompt or the message viewer is up.
+    void InteractToWallPainting();
+    /// Hangs painting "1" to "4" in the slot in reach.
+    void PutPaintingOnTheWall(const std::string& id);
     /// Collects the object and shows its model and name.
     void ReceiveReward(engine::Ref<engine::Template> model, ObjectId id);
     /// Only the collection, without showing it.

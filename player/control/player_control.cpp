@@ -117,9 +117,10 @@ void Tarsel_PlayerControl::delayedStart()
         PFlashLight->CurrentEnergy = owned && profile ? profile->FlahsLightCurrentEnergy : 0.25f;
     }
 
-    // A new game in the house starts in bed; coming back from the backyard is no new game.
+    // A new game in the house starts in bed; coming back from the backyard or up from the temple is no new game.
     const System::Tarsel_Profile* profile = liveProfile();
-    if (currentScene() == Scenes::D_House && lastScene() != Scenes::E_Backyard && profile && profile->TotalSaves == 0
+    const bool cameBack = lastScene() == Scenes::E_Backyard || lastScene() == Scenes::G_Subterrain;
+    if (currentScene() == Scenes::D_House && !cameBack && profile && profile->TotalSaves == 0
         && !profiles().CollectedObject(ObjectId::OldGodsAmulet))
         PStates.IsSitted = true;
 

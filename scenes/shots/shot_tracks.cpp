@@ -61,6 +61,12 @@ void EventsPlayable::describe(engine::Type<EventsPlayable>& type)
 void EventsPlayable::checkFor(const engine::Director& director, const engine::Node& source) const
 {
     checkExposed(director, source, Component, "events clip's component");
+    const engine::Ref<engine::Component> receiver = director.resolve(Component);
+    if (receiver && Template.Event.size() > 1 && !receiver->typeInfo().understands(Template.Event, {})) {
+        source.nearest("Timeline")
+            .report(fmt::format("the timeline \"{}\" calls \"{}\" on a {}, which has no such method",
+                director.Timeline->assetName(), Template.Event, receiver->typeInfo().name()));
+    }
 }
 
 void EventsPlayable::prepare(EventsPlayableBehaviour& behaviour, engine::Director& director) const

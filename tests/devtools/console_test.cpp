@@ -1,6 +1,7 @@
 #include "tests/devtools/devtools_test.hpp"
 
 #include "core/system/system_manager.hpp"
+#include "creatures/blue_fairy/blue_fairy_spawner.hpp"
 #include "creatures/framework/host.hpp"
 #include "devtools/console/interest_point_teleporter.hpp"
 #include "engine/render/renderer.hpp"
@@ -224,6 +225,36 @@ TEST_F(Console, WithoutAPlayerOrAProfileTheCommandsSaySoAndChangeNothing)
     EXPECT_THAT(logged(), EndsWith("<color=#e8604c>  ] You must be playing to execute this command</color>"));
     console().call("KillDoll");
     EXPECT_THAT(logged(), EndsWith("] There are no dolls to kill</color>"));
+}
+
+}
+
+namespace {
+
+TEST_F(Console, KillDollKillsTheSpawnersLiveDollOnceItIsThere)
+{
+    startPlaying();
+    write("doll.yaml", R"(
+type: XUAI_Scheme
+Brain: {type: XUAI_BrainBlueFairy, FinalStateId: 1}
+States: [{Name: Standing}, {Name: Dead}]
+)");
+    write("doll_body.yaml", "XUAI: {AIScheme: doll.yaml}");
+    add(R"(
+Spot: {position: [0, 0, 5]}
+Spawner: {Tarsel_BlueFairyInstantiator: {BlueFairyPrefab: doll_body.yaml, RespawnPoints: [{Mode: Normal, Position: Spot}]}}
+)");
+    openUnlocked();
+    console().call("KillDoll");
+    EXPECT_THAT(logged(), EndsWith("] There are no dolls to kill</color>"));
+
+    AI::Tarsel_BlueFairyInstantiator::Instance->RespawnNormal();
+    frames(2);
+    const auto& doll = AI::Tarsel_BlueFairyInstantiator::Instance->BlueFairyAI;
+    ASSERT_TRUE(doll && doll->Brain);
+    console().call("KillDoll");
+    EXPECT_EQ(doll->Brain->CurrentState, 1);
+    EXPECT_THAT(logged(), IsEmpty());
 }
 
 }

@@ -184,21 +184,27 @@ Tracks:
     EXPECT_FALSE(find<engine::LipSync>("Shot/Nana")->isPlaying());
 }
 
-TEST_F(SceneShot, TheContentCheckNamesTheClipsReferencesThatAreNotThere)
+TEST_F(SceneShot, TheContentCheckNamesTheClipsReferencesAndMethodsThatAreNotThere)
 {
     write("manifest.yaml", "scenes: {shot: shot_scene.yaml}");
-    write("shot_scene.yaml", "objects: {Shot: {CountingShot: {ShotDirector: .}, Director: {Timeline: wrong.yaml}}}");
+    write("shot_scene.yaml",
+        "objects: {Shot: {BoxCollider: {}, CountingShot: {ShotDirector: .}, Director: {Timeline: wrong.yaml}}}");
     write("wrong.yaml", R"(
 type: Timeline
 Tracks:
-  - {type: EventsPlayableTrack, Clips: [{start: 0, end: 1, Template: {Event: EventOne}, Component: Nobody}]}
+  - type: EventsPlayableTrack
+    Clips:
+      - {start: 0, end: 1, Template: {Event: EventOne}, Component: Nobody}
+      - {start: 1, end: 2, Template: {Event: FinishShot}, Component: .}
   - {type: SonqSoundPlayableTrack, Clips: [{start: 0, end: 1, Origin: Nowhere}, {start: 1, end: 2}]}
 )");
     running();
     engine::ContentCheck().run();
     const std::vector<std::string> errors = takeErrors();
-    EXPECT_EQ(errors.size(), 2u) << testing::PrintToString(errors);
+    EXPECT_EQ(errors.size(), 3u) << testing::PrintToString(errors);
     EXPECT_THAT(errors, Contains(testing::HasSubstr("\"Nobody\" as its events clip's component, which is not here")));
+    EXPECT_THAT(
+        errors, Contains(testing::HasSubstr("calls \"FinishShot\" on a BoxCollider, which has no such method")));
     EXPECT_THAT(errors, Contains(testing::HasSubstr("\"Nowhere\" as its sound clip's origin")));
 }
 

@@ -33,7 +33,10 @@ protected:
     {
         write("manifest.yaml", "firstScene: yard\nscenes: {yard: yard.yaml}\nresources: {InputBindings: input.yaml}");
         write("input.yaml", "type: InputBindings\nActions: {Walk: [Key.W], Turn: [Key.D, -Key.A]}");
-        write("yard.yaml", "objects: {Walker: {Wanderer: {}}, Rock: {position: [1, 0, 0]}}");
+        write("yard.yaml",
+            "objects: {Walker: {Wanderer: {}}, Rock: {position: [1, 0, 0]}, "
+            "Wall: {children: {Stone: {}}}, Hedge: {children: {Stone: {}, Twig: {active: false}}}, "
+            "Shed: {children: {Twig: {}}}}");
         options.contentFolder = folder_.path();
         types.add<Wanderer>();
     }
@@ -147,6 +150,8 @@ TEST_F(DriveTest, ExitsZeroOnlyWhenEveryLineHeldAndNamesTheLineThatDidNot)
         {"wait 0.2\ninclude bad.play", 1, {"bad.play:2: expect Rock.position.x 3", "at 0.30 s"}},
         {"screenshot shot.png", 0, {}},
         {"type \"not closed", 1, {"a quotation is not closed"}},
+        {"expect Stone.active true", 1, {"\"Stone\" names 2 objects in play; name one of their parents too"}},
+        {"expect Hedge/Stone.active true\nexpect Twig.active true", 0, {}},
     };
     for (const auto& [script, code, told] : cases) {
         const Run run = play(script);

@@ -61,7 +61,7 @@ constexpr Command Commands[] = {
     {"type", "TEXT", type},
     {"heard", "EVENT [EVENT] [EVENT] [EVENT]", heard},
     {"monkey", "SECONDS", monkey},
-    {"walk", "OBJECT [SECONDS]", walk},
+    {"walk", "OBJECT [SECONDS] [until] [PATH] [RELATION] [VALUE]", walk},
     {"aim", "OBJECT [SECONDS]", aim},
 
     // Widgets

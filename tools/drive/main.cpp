@@ -12,7 +12,10 @@ int main(int argc, char** argv)
     CLI::App program("Plays Tarsel from a script, on a fixed clock and as fast as it goes.", "tarsel-drive");
     program.add_option("--content", contentFolder, "The content folder")->check(CLI::ExistingDirectory);
     program.add_option("--data-dir", dataFolder, "Where settings and saves are kept; a fresh folder unless given");
+    program.add_option("--data-from", options.dataFrom, "Start the data folder with a copy of this folder's files")
+        ->check(CLI::ExistingDirectory);
     program.add_option("--scene", options.scene, "The first scene");
+    program.add_option("--new-game", options.newGame, "Begin a new game in this scene, past the menus");
     program.add_option("--seed", options.seed, "The seed of the game's random numbers");
     program.add_option("--fps", options.framesPerSecond, "Frames a second")->check(CLI::Range(1, 1000));
     program.add_flag("--render", options.render, "Draw, off-screen");

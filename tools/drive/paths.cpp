@@ -141,6 +141,19 @@ std::string textOf(const Value& wrapped)
 
 engine::Ref<engine::Object> findAnyObject(std::string_view path)
 {
+    // A script that names one of several objects alike would act on whichever comes first.
+    const std::size_t slash = path.find('/');
+    std::size_t alike = 0;
+    engine::scenes().search(engine::Inactive::Skip, [&](engine::Object& object) {
+        if (object.name() == path.substr(0, slash)) {
+            const engine::Ref<engine::Object> found =
+                slash == path.npos ? engine::Ref<engine::Object>(object) : object.findChild(path.substr(slash + 1));
+            alike += found && found->activeInHierarchy() ? 1 : 0;
+        }
+        return false;
+    });
+    if (alike > 1)
+        throw Failure(fmt::format("\"{}\" names {} objects in play; name one of their parents too", path, alike));
     const engine::Ref<engine::Object> active = engine::findObject(path);
     return active ? active : engine::findObject(path, engine::Inactive::Include);
 }

@@ -1,5 +1,6 @@
 #include "tools/drive/session.hpp"
 
+#include "core/system/system_manager.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/content/content.hpp"
 #include "engine/render/window.hpp"
@@ -12,6 +13,26 @@ namespace {
 /// The date at which every run begins, so that saves are the same from run to run.
 constexpr std::chrono::sys_days FirstDay = std::chrono::year(2020) / 1 / 1;
 
+std::string firstScene(const Options& options, bool newGame)
+{
+    if (!options.scene.empty())
+        return options.scene;
+    return newGame ? std::string(Tarsel::System::StartupScene) : engine::content().manifest().firstScene;
+}
+
+/// The files of a folder, writable by their owner in the copy, as a game's own files are.
+void copyFiles(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    std::filesystem::create_directories(to);
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::filesystem::path copy = to / entry.path().filename();
+        std::filesystem::copy_file(entry.path(), copy, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::permissions(copy, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    }
+}
+
 }
 
 Session::Session(Options options, engine::Registry types)
@@ -21,6 +42,8 @@ Session::Session(Options options, engine::Registry types)
 {
     if (options_.dataFolder.empty())
         options_.dataFolder = scratch_.path();
+    if (!options_.dataFrom.empty())
+        copyFiles(options_.dataFrom, options_.dataFolder);
 }
 
 void Session::boot()
@@ -32,6 +55,9 @@ void Session::boot()
     engine::Environment environment{options_.contentFolder, options_.dataFolder, options_.seed};
     environment.now = [this] { return FirstDay + std::chrono::seconds(std::lround(gameSeconds())); };
     environment.log = [this](engine::LogLevel level, std::string_view message) { onLog(level, message); };
+    const bool newGame = !options_.newGame.empty() && boots_++ == 0;
+    if (newGame)
+        environment.newGameScene = options_.newGame;
     engine_ = std::make_unique<engine::Engine>(std::move(environment), types_);
     engine_->measureStages(options_.stats);
     if (options_.render)
@@ -40,7 +66,7 @@ void Session::boot()
         if (call.kind == engine::SoundCall::Kind::Post && !postedSounds.contains(call.name))
             postedSounds.emplace(call.name);
     });
-    engine::scenes().load(options_.scene.empty() ? engine::content().manifest().firstScene : options_.scene);
+    engine::scenes().load(firstScene(options_, newGame));
     failOnErrors();
 }
 

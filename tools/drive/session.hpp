@@ -13,7 +13,9 @@ namespace drive {
 struct Options {
     std::filesystem::path contentFolder;
     std::filesystem::path dataFolder; ///< a fresh temporary one when empty
+    std::filesystem::path dataFrom; ///< a folder whose files the data folder starts with
     std::string scene; ///< the manifest's first when empty
+    std::string newGame; ///< a scene to begin a new game in, at the first boot only
     std::uint64_t seed = 1;
     int framesPerSecond = 60;
     bool render = false;
@@ -67,6 +69,7 @@ private:
     std::vector<std::string> errors_;
 
     std::uint64_t frames_ = 0;
+    int boots_ = 0;
     std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
     tools::FrameMeter meter_;
     std::array<double, engine::StageCount> stageSeconds_{};

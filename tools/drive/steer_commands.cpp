@@ -6,6 +6,8 @@
 #include "tools/drive/input_commands.hpp"
 #include "tools/drive/paths.hpp"
 
+#include <functional>
+
 namespace drive {
 namespace {
 
@@ -42,6 +44,25 @@ engine::Ref<engine::Camera> view()
     return camera;
 }
 
+/// The words after "until" on a walking line: the player stops there once that holds, as when the game takes him over
+/// in a volume, though the object is not reached.
+std::function<bool()> stopCondition(const Line& line)
+{
+    const auto until = std::ranges::find(line.words, "until");
+    if (until == line.words.end())
+        return [] { return false; };
+    const std::vector<std::string> words(until + 1, line.words.end());
+    const bool related = words.size() == 3 && isRelation(words[1]);
+    if (words.size() != (related ? 3u : 2u))
+        throw Failure("expected: walk OBJECT [SECONDS] [until PATH [RELATION] VALUE]");
+    return [words, related] { return holds(lookUp(words[0]), related ? words[1] : "=", words[related ? 2 : 1]); };
+}
+
+double patience(const Line& line)
+{
+    return line.words.size() > 1 && line[1] != "until" ? line.number(1) : DefaultPatience;
+}
+
 /// Feeds the actions each frame with what `steer` gives, until it gives nothing or the patience runs out.
 template <class Steer>
 void steer(Session& session, const Line& line, const char* horizontal, const char* vertical, Steer steerer)
@@ -53,7 +74,7 @@ void steer(Session& session, const Line& line, const char* horizontal, const cha
             input().feedAction(vertical, push ? push->y : 0);
             return !push;
         },
-        line.number(1, DefaultPatience));
+        patience(line));
     input().feedAction(horizontal, 0);
     input().feedAction(vertical, 0);
     deliverInput(session);
@@ -66,7 +87,10 @@ void steer(Session& session, const Line& line, const char* horizontal, const cha
 void walk(Session& session, const Line& line)
 {
     const engine::Ref<engine::Object> goal = target(line);
+    const std::function<bool()> stop = stopCondition(line);
     steer(session, line, "Move Horizontal", "Move Vertical", [&]() -> std::optional<engine::Vec2> {
+        if (stop())
+            return std::nullopt;
         const engine::Ref<engine::Object> body = player();
         const Vec3 way = engine::flattened(goal->position() - body->position());
         if (engine::length(way) < Arrived)

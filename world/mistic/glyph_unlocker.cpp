@@ -4,6 +4,7 @@
 #include "core/system/achievements.hpp"
 #include "core/system/system_manager.hpp"
 #include "core/system/system_states.hpp"
+#include "creatures/blue_fairy/blue_fairy_spawner.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
@@ -214,6 +215,10 @@ engine::Routine Tarsel_Glyph_Unlocker::takeSequence()
                 GlyphID, title, text, sprite, engine::Ref<engine::Component>(*this), "ActivateThebes");
         else
             viewer->ShowGlyphCollected(GlyphID, title, text, sprite, nullptr, {});
+    }
+    if (GlyphID == Glyphs::Light) {
+        if (const auto& spawner = AI::Tarsel_BlueFairyInstantiator::Instance)
+            spawner->FirstRespawn();
     }
     postSound("stop_mx_universal_sti_new_glyph_collect");
     if (!ThebesGO)

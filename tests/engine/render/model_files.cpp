@@ -5,8 +5,6 @@
 
 namespace test {
 
-namespace {
-
 std::string base64(const std::string& bytes)
 {
     static constexpr char Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -22,8 +20,6 @@ std::string base64(const std::string& bytes)
             text += digit <= given ? Digits[(group >> (18 - 6 * digit)) & 63] : '=';
     }
     return text;
-}
-
 }
 
 namespace {

@@ -7,6 +7,9 @@
 
 namespace test {
 
+/// The bytes in the letters of a data URI.
+std::string base64(const std::string& bytes);
+
 /// A glTF file, its buffer written in place, with one node per mesh. Each mesh is a list of triangle corners.
 std::string gltfFile(const std::vector<std::vector<engine::Vec3>>& meshes, engine::Vec3 firstNodePlace = {});
 

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.hpp"
 #include "engine/content/content.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/display.hpp"
@@ -12,6 +13,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <fstream>
+#include <stb_image_write.h>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -96,6 +98,64 @@ TEST_F(SceneDataTest, AModelFileGivesAPartForEachMeshInItsPlace)
     EXPECT_GT(dot(faceNormal(*mesh, 0), -Forward), 0);
 }
 
+TEST_F(SceneDataTest, AModelFilesOwnMaterialsShowWhereTheContentGivesNone)
+{
+    // A triangle whose material is half see-through orange, glows, shows both sides and wears a two-pixel picture.
+    std::string picture;
+    const std::array<std::uint8_t, 8> pixels{255, 0, 0, 255, 0, 0, 255, 255};
+    stbi_write_png_to_func(
+        [](void* to, void* data, int size) { static_cast<std::string*>(to)->append(static_cast<char*>(data), size); },
+        &picture, 2, 1, 4, pixels.data(), 8);
+    std::string model = test::gltfFile({{{0, 0, 0}, {-1, 0, 0}, {0, 1, 0}}});
+    const std::string plain = R"("attributes":{"POSITION":0}})";
+    model.replace(model.find(plain), plain.size(), R"("attributes":{"POSITION":0},"material":0})");
+    model.insert(1,
+        R"("materials":[{"pbrMetallicRoughness":{"baseColorFactor":[1,0.5,0.25,0.5],"baseColorTexture":{"index":0}},)"
+        R"("emissiveFactor":[0,0.5,1],"alphaMode":"BLEND","doubleSided":true}],"textures":[{"source":0}],)"
+        R"("images":[{"uri":"data:image/png;base64,)"
+            + test::base64(picture) + R"("}],)");
+    write("lamp.gltf", model);
+    write("wood.yaml", "Color: \"#806040\"");
+
+    const Ref<Mesh> mesh = shape("lamp.gltf");
+    ASSERT_TRUE(mesh);
+    const Ref<Material> own = mesh->fileMaterial(0);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->color, Color(1, 0.5f, 0.25f, 0.5f));
+    EXPECT_EQ(own->blend, Material::Blend::Alpha);
+    EXPECT_TRUE(own->twoSided);
+    EXPECT_TRUE(own->hasKeyword("_EMISSION"));
+    EXPECT_EQ(own->getColor("_EmissionColor"), Color(0, 0.5f, 1, 1));
+    ASSERT_TRUE(own->texture);
+    ASSERT_EQ(own->texture->width(), 2);
+    EXPECT_EQ(own->texture->pixels()[1], (Pixel{0, 0, 255, 255}));
+
+    add("Plain: {position: [0, 0, 5], MeshRenderer: {Mesh: lamp.gltf}}");
+    add("Painted: {position: [0, 0, 5], MeshRenderer: {Mesh: lamp.gltf, Material: wood.yaml}}");
+    add("Placed: {position: [0, 0, 5], ModelInstance: {Model: lamp.gltf}}");
+    add("Placed over: {position: [0, 0, 5], ModelInstance: {Model: lamp.gltf, Material: wood.yaml}}");
+    const auto drawnWith = [&](std::string_view path) -> const Material* {
+        DrawQueue queue({}, Quat(), glm::perspectiveLH_NO(1.0f, 1.0f, 0.1f, 100.0f), LayerMask::all());
+        find(path)->get<MeshRenderer>()->submit(queue);
+        return queue.draws().size() == 1 ? queue.draws().front().material : nullptr;
+    };
+    EXPECT_EQ(drawnWith("Plain"), own.get());
+    const Ref<Material> wood = running().content().load<Material>("wood.yaml");
+    EXPECT_EQ(drawnWith("Painted"), wood.get());
+    const Material* placed = drawnWith("Placed/node 0");
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->color, own->color);
+    EXPECT_TRUE(placed->hasKeyword("_EMISSION"));
+    EXPECT_EQ(drawnWith("Placed over/node 0"), wood.get());
+
+    // A renderer's own copy starts from the file's material, which it leaves as it was.
+    const Ref<Material> copy = find<MeshRenderer>("Plain")->material();
+    EXPECT_NE(copy, own);
+    EXPECT_EQ(copy->color, own->color);
+    copy->setFloat("_DissolveAmount", 1);
+    EXPECT_FALSE(own->hasProperty("_DissolveAmount"));
+}
+
 TEST_F(SceneDataTest, ASkinnedModelBendsWithItsAnimatedJoints)
 {
     write("strip.gltf", test::bendingGltfFile());
@@ -112,6 +172,16 @@ TEST_F(SceneDataTest, ASkinnedModelBendsWithItsAnimatedJoints)
     EXPECT_NEAR(find("Strip/Root/Tip")->localEuler().z, 270, 1);
     EXPECT_NEAR(top().x, 1, 0.05f);
     EXPECT_NEAR(top().y, 0.9f, 0.05f);
+}
+
+TEST_F(SceneDataTest, AnAnimatorPlaysAModelFilesClipByItsName)
+{
+    write("strip.gltf", test::bendingGltfFile());
+    add("Strip: {ModelInstance: {Model: strip.gltf}, Animator: {Clip: strip.gltf#Bend}}");
+    play(0.5f);
+    EXPECT_NEAR(find("Strip/Root/Tip")->localEuler().z, 315, 2);
+    EXPECT_FALSE(running().content().load<AnimationClip>("strip.gltf#Sway"));
+    EXPECT_THAT(oneError(), HasSubstr("the model \"strip.gltf\" has no animation \"Sway\""));
 }
 
 TEST_F(SceneDataTest, AMissingOrDamagedFileIsAnErrorThatNamesIt)
