@@ -51,8 +51,17 @@ TEST_F(Bosses, TheKingHidesUntilWokenLosesHealthToGlyphsAndIsGoneForGoodOnceDiss
             << distance;
 
     play(1);
+    thebes().ReceiveDamage(glyphHit(90));
+    EXPECT_EQ(thebes().health(), 50);
+    play(0.5f);
+    EXPECT_TRUE(creature("Thebes")->AIAnimator()->getBool("Injured"));
+    ASSERT_TRUE(playUntil([&] { return thebes().handWeight() >= 1; }, 3)) << "the wounded hand blends in over a second";
+
+    play(1);
     thebes().ReceiveDamage(glyphHit(500));
     EXPECT_TRUE(thebes().inFinalState());
+    play(0.1f);
+    EXPECT_EQ(thebes().handWeight(), 0) << "dead, the hand lets go";
     thebes().ReceiveDamage(glyphHit(500));
     EXPECT_FALSE(liveProfile()->ThebesDefeated) << "only the dissolve records it";
     creature("Thebes")->brainAnimatorEvent("Dissolve");
@@ -66,12 +75,32 @@ TEST_F(Bosses, TheKingHidesUntilWokenLosesHealthToGlyphsAndIsGoneForGoodOnceDiss
     EXPECT_FALSE(find("Thebes")) << "a defeated king is removed as the scene starts";
 }
 
-TEST_F(Bosses, TheTellurianBindsItsArmsHurtsByDistanceAndDiesOnce)
+TEST_F(Bosses, TheTellurianCowersScreamsAfterTheFirstAndThirdHurtsByDistanceAndDiesOnce)
 {
     startPlaying();
     add("Tellurian: {template: creatures/tellurian/tellurian.yaml, position: [0, 0, 30]}");
     play(1.5f);
     EXPECT_EQ(tellurian().armsCollider.size(), 2u) << "both arms joined the brain a second after they started";
+    // The amulet sets the charging flag every frame, so each step is taken here between frames.
+    auto& states = hub().PStates;
+    std::vector<bool> screamed;
+    for (int cowering = 1; cowering <= 4; ++cowering) {
+        states.IsInsideGlyphAura = states.IsAmuletCharging = true;
+        tellurian().Update();
+        EXPECT_EQ(tellurian().cowerings(), cowering);
+        EXPECT_TRUE(creature("Tellurian")->AIAnimator()->getBool("IsProtecting"));
+        states.IsAmuletCharging = false;
+        tellurian().Update();
+        EXPECT_FALSE(creature("Tellurian")->AIAnimator()->getBool("IsProtecting"));
+        screamed.push_back(tellurian().screaming());
+        play(3);
+    }
+    EXPECT_EQ(screamed, (std::vector<bool>{true, false, true, false})) << "after the first and third only";
+    states.IsInsideGlyphAura = false;
+    states.IsAmuletCharging = true;
+    tellurian().Update();
+    EXPECT_EQ(tellurian().cowerings(), 4) << "charging outside the circle is no cause";
+
     // The drawn attack's damage, twice over at its feet, runs out at ten metres.
     const float full = tellurian().calculateAreaDamage(find("Tellurian")->position());
     EXPECT_EQ(full, tellurian().Attacks[tellurian().selectedAttack()].Damage * 2);
