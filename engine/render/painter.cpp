@@ -25,6 +25,8 @@ constexpr int SecondShadowLevel = 2;
 constexpr std::array ShadowMapSizes{256, 512, 1024, 2048};
 constexpr int DotSize = 32;
 constexpr int BlurDivisor = 4;
+/// The near plane of a point light's shadow faces; the shader works depths out with the same.
+constexpr float PointShadowNear = 0.05f;
 
 /// Takes the place of a shadow map that is not in use: all light passes.
 const Mat4 NoShadow = glm::translate(Mat4(1), Vec3(0, 0, -10));
@@ -230,6 +232,8 @@ Painter::~Painter()
     for (ShadowMap& map : shadows_) {
         glDeleteFramebuffers(1, &map.framebuffer);
         glDeleteTextures(1, &map.depth);
+        glDeleteFramebuffers(static_cast<GLsizei>(map.faces.size()), map.faces.data());
+        glDeleteTextures(1, &map.cube);
     }
     for (const GLuint texture : {white_, dot_})
         glDeleteTextures(1, &texture);
@@ -338,7 +342,7 @@ void Painter::drawShadows(const Camera& camera)
     const int mostShadows = !screen.shadows ? 0 : screen.qualityLevel() >= SecondShadowLevel ? 2 : 1;
     std::vector<const Light*> casting;
     scenery().lights.forEach([&](Light& light) {
-        if (light.intensity > 0 && light.shadows != Light::Shadows::None && light.kind != Light::Kind::Point)
+        if (light.intensity > 0 && light.shadows != Light::Shadows::None)
             casting.push_back(&light);
     });
     const Vec3 eye = camera.object().position();
@@ -346,7 +350,7 @@ void Painter::drawShadows(const Camera& camera)
     for (const Light* light : casting) {
         if (static_cast<int>(shadowed_.size()) >= mostShadows)
             break;
-        if (light->kind == Light::Kind::Spot && importance(*light, eye, light->range) <= 0)
+        if (light->kind != Light::Kind::Directional && importance(*light, eye, light->range) <= 0)
             continue;
         if (drawShadowMap(shadows_[shadowed_.size()], *light, camera))
             shadowed_.push_back(light);
@@ -355,6 +359,10 @@ void Painter::drawShadows(const Camera& camera)
 
 bool Painter::drawShadowMap(ShadowMap& map, const Light& light, const Camera& camera)
 {
+    map.point = light.kind == Light::Kind::Point;
+    map.soft = light.shadows == Light::Shadows::Soft;
+    if (map.point)
+        return drawShadowCube(map, light);
     const int size = ShadowMapSizes[static_cast<std::size_t>(display().shadowResolution)];
     if (map.size != size) {
         glDeleteFramebuffers(1, &map.framebuffer);
@@ -418,10 +426,74 @@ bool Painter::drawShadowMap(ShadowMap& map, const Light& light, const Camera& ca
     }
     const Mat4 viewProjection = projection * view;
     map.matrix = ToMapSpace * viewProjection;
-    map.soft = light.shadows == Light::Shadows::Soft;
 
     glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
     glViewport(0, 0, size, size);
+    drawCasters(casters, viewProjection);
+    return true;
+}
+
+bool Painter::drawShadowCube(ShadowMap& map, const Light& light)
+{
+    // A face a size smaller than a flat map: six of them are drawn.
+    const int size =
+        ShadowMapSizes[static_cast<std::size_t>(std::max(static_cast<int>(display().shadowResolution) - 1, 0))];
+    if (map.cubeSize != size) {
+        glDeleteFramebuffers(static_cast<GLsizei>(map.faces.size()), map.faces.data());
+        glDeleteTextures(1, &map.cube);
+        glGenTextures(1, &map.cube);
+        glBindTexture(GL_TEXTURE_CUBE_MAP, map.cube);
+        for (int face = 0; face < 6; ++face)
+            glTexImage2D(static_cast<GLenum>(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), 0, GL_DEPTH_COMPONENT24, size,
+                size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(static_cast<GLsizei>(map.faces.size()), map.faces.data());
+        const GLenum none = GL_NONE;
+        for (int face = 0; face < 6; ++face) {
+            glBindFramebuffer(GL_FRAMEBUFFER, map.faces[face]);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT,
+                static_cast<GLenum>(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), map.cube, 0);
+            glDrawBuffers(1, &none);
+            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+                throw std::runtime_error("the graphics driver cannot draw into a cube of textures");
+        }
+        map.cubeSize = size;
+    }
+
+    // The faces as the driver reads a cube: each looks down an axis, with the up that its picture expects.
+    static const std::array<std::pair<Vec3, Vec3>, 6> Faces{{{{1, 0, 0}, {0, -1, 0}}, {{-1, 0, 0}, {0, -1, 0}},
+        {{0, 1, 0}, {0, 0, 1}}, {{0, -1, 0}, {0, 0, -1}}, {{0, 0, 1}, {0, -1, 0}}, {{0, 0, -1}, {0, -1, 0}}}};
+    map.place = light.object().position();
+    map.reach = std::max(light.range, 0.1f);
+    map.size = size;
+    const Mat4 projection = glm::perspectiveRH_NO(toRadians(90.0f), 1.0f, PointShadowNear, map.reach);
+    bool any = false;
+    for (int face = 0; face < 6; ++face) {
+        const Mat4 viewProjection =
+            projection * glm::lookAtRH(map.place, map.place + Faces[face].first, Faces[face].second);
+        DrawQueue queue(map.place, light.object().rotation(), viewProjection, light.layers, true);
+        gather(queue);
+        std::vector<const DrawQueue::Draw*> casters;
+        for (const DrawQueue::Draw& draw : queue.draws()) {
+            const Material* material = draw.material;
+            if (draw.castsShadows && !isSeeThrough(draw) && !(material && material->getFloat("_DissolveAmount") >= 1))
+                casters.push_back(&draw);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, map.faces[face]);
+        glViewport(0, 0, size, size);
+        drawCasters(casters, viewProjection);
+        any = any || !casters.empty();
+    }
+    return any;
+}
+
+void Painter::drawCasters(const std::vector<const DrawQueue::Draw*>& casters, const Mat4& viewProjection)
+{
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
@@ -443,7 +515,6 @@ bool Painter::drawShadowMap(ShadowMap& map, const Light& light, const Camera& ca
             reinterpret_cast<const void*>(first * sizeof(int)));
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    return true;
 }
 
 void Painter::drawCamera(Camera& camera)
@@ -496,14 +567,19 @@ void Painter::drawSurfaces(
     glDepthFunc(GL_LEQUAL);
     std::array<Mat4, 2> matrices{NoShadow, NoShadow};
     std::array<Vec4, 2> infos{};
+    std::array<Vec4, 2> places{};
     for (std::size_t i = 0; i < 2; ++i) {
-        glActiveTexture(GL_TEXTURE1 + static_cast<GLenum>(i));
+        const ShadowMap& map = shadows_[i];
         if (i < lighting.shadowed.size()) {
-            matrices[i] = shadows_[i].matrix;
-            infos[i] = {shadows_[i].soft ? 1 : 0, 1.0f / static_cast<float>(shadows_[i].size), 0, 0};
+            matrices[i] = map.matrix;
+            infos[i] = {map.soft ? 1 : 0, 1.0f / static_cast<float>(map.size), map.point ? 1 : 0, 0};
+            places[i] = Vec4(map.place, map.reach);
         }
         // A map that no light uses is never sampled.
-        glBindTexture(GL_TEXTURE_2D, shadows_[i].depth);
+        glActiveTexture(GL_TEXTURE1 + static_cast<GLenum>(i));
+        glBindTexture(GL_TEXTURE_2D, map.depth);
+        glActiveTexture(GL_TEXTURE3 + static_cast<GLenum>(i));
+        glBindTexture(GL_TEXTURE_CUBE_MAP, map.cube);
     }
     glActiveTexture(GL_TEXTURE0);
     for (Program& program : surfaces_) {
@@ -516,6 +592,9 @@ void Painter::drawSurfaces(
         glUniform1i(program.at("uTexture"), 0);
         glUniform1i(program.at("uShadowMap0"), 1);
         glUniform1i(program.at("uShadowMap1"), 2);
+        glUniform1i(program.at("uShadowCube0"), 3);
+        glUniform1i(program.at("uShadowCube1"), 4);
+        glUniform4fv(program.at("uShadowPlace[0]"), 2, glm::value_ptr(places[0]));
         glUniformMatrix4fv(program.at("uShadowMatrix[0]"), 2, GL_FALSE, glm::value_ptr(matrices[0]));
         glUniform4fv(program.at("uShadowInfo[0]"), 2, glm::value_ptr(infos[0]));
         glUniform1i(program.at("uShadowCount"), static_cast<GLint>(lighting.shadowed.size()));

@@ -46,6 +46,13 @@ private:
         int size = 0;
         Mat4 matrix{1}; ///< from the world to the map, as 0 to 1
         bool soft = false;
+        // A point light's map is a cube of six faces around it.
+        std::uint32_t cube = 0;
+        std::array<std::uint32_t, 6> faces{};
+        int cubeSize = 0;
+        bool point = false;
+        Vec3 place;
+        float reach = 1;
     };
 
     struct Lighting {
@@ -66,6 +73,8 @@ private:
     void drawShadows(const Camera& camera);
     /// False when nothing casts a shadow in the light.
     bool drawShadowMap(ShadowMap& map, const Light& light, const Camera& camera);
+    bool drawShadowCube(ShadowMap& map, const Light& light);
+    void drawCasters(const std::vector<const DrawQueue::Draw*>& casters, const Mat4& viewProjection);
     void drawSurfaces(const std::vector<const DrawQueue::Draw*>& draws, const Mat4& viewProjection, Vec3 eye,
         const Lighting& lighting);
     void drawSurface(Program& program, const DrawQueue::Draw& draw, const Lighting& lighting);

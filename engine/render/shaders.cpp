@@ -37,6 +37,7 @@ void main()
 const char* const SurfaceFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
+precision highp samplerCubeShadow;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -69,7 +70,10 @@ uniform vec3 uEye;
 uniform vec4 uFog;           // colour, and density in a
 uniform sampler2DShadow uShadowMap0;
 uniform sampler2DShadow uShadowMap1;
-uniform vec4 uShadowInfo[2]; // softness in x, texel size in y
+uniform samplerCubeShadow uShadowCube0;
+uniform samplerCubeShadow uShadowCube1;
+uniform vec4 uShadowInfo[2]; // softness in x, texel size in y, 1 in z for a point light's cube
+uniform vec4 uShadowPlace[2]; // a point light's place, and its range in w
 uniform int uShadowCount;
 
 float hash(vec3 p)
@@ -104,6 +108,26 @@ float lightLeft(sampler2DShadow map, vec4 place, vec4 info)
                    texture(map, at + vec3(-reach, reach, 0.0)) + texture(map, at + vec3(reach, reach, 0.0)));
 }
 
+// The same for a point light's cube, whose faces keep the depth along the axis that they look down.
+float lightLeftAround(samplerCubeShadow cube, vec4 place, vec4 info)
+{
+    vec3 away = vWorld - place.xyz;
+    vec3 size = abs(away);
+    float along = max(size.x, max(size.y, size.z));
+    if (along >= place.w)
+        return 1.0;
+    float near = 0.05;
+    float far = place.w;
+    float depth = 0.5 * ((far + near) / (far - near) - 2.0 * far * near / ((far - near) * along)) + 0.5;
+    if (info.x < 0.5)
+        return texture(cube, vec4(away, depth));
+    float reach = along * info.y * 1.8;
+    return 0.25 * (texture(cube, vec4(away + vec3(reach, reach, reach), depth)) +
+                   texture(cube, vec4(away + vec3(-reach, -reach, reach), depth)) +
+                   texture(cube, vec4(away + vec3(reach, -reach, -reach), depth)) +
+                   texture(cube, vec4(away + vec3(-reach, reach, -reach), depth)));
+}
+
 void main()
 {
 #ifdef CUTS
@@ -130,10 +154,18 @@ void main()
         vec3 light = uAmbient;
         // Each map is read once, whichever lights use it.
         vec2 shadow = vec2(1.0);
-        if (uShadowCount > 0)
-            shadow.x = lightLeft(uShadowMap0, vShadow0, uShadowInfo[0]);
-        if (uShadowCount > 1)
-            shadow.y = lightLeft(uShadowMap1, vShadow1, uShadowInfo[1]);
+        if (uShadowCount > 0) {
+            if (uShadowInfo[0].z > 0.5)
+                shadow.x = lightLeftAround(uShadowCube0, uShadowPlace[0], uShadowInfo[0]);
+            else
+                shadow.x = lightLeft(uShadowMap0, vShadow0, uShadowInfo[0]);
+        }
+        if (uShadowCount > 1) {
+            if (uShadowInfo[1].z > 0.5)
+                shadow.y = lightLeftAround(uShadowCube1, uShadowPlace[1], uShadowInfo[1]);
+            else
+                shadow.y = lightLeft(uShadowMap1, vShadow1, uShadowInfo[1]);
+        }
         for (int i = 0; i < 8; ++i) {
             if (i >= uLightCount)
                 break;

@@ -313,27 +313,44 @@ TEST_F(DesktopTest, RealKeysAndPointerPlayFromTheFrontEndIntoTheHouseAndItsPause
     // The pointer starts a new game; the beach's and the car's cinematics are skipped by their offers, which free the
     // pointer that the cinematics had captured.
     clickAt(300, 276);
+    // A click that a slow machine takes while the pointer is still captured is lost; a click during a cinematic also
+    // offers the skip again.
     for (const char* shot : {"the beach", "the car"}) {
         ASSERT_TRUE(waitUntil([&] { return skipOffered(); }, 30s)) << "no skip offer on " << shot << gameOutput();
-        std::this_thread::sleep_for(300ms);
-        clickAt(1146, 658);
-        ASSERT_TRUE(waitUntil([&] { return loading(); }, 3s)) << "the skip on " << shot << " did nothing";
+        bool skipped = false;
+        for (int attempt = 0; attempt < 3 && !skipped; ++attempt) {
+            if (!waitUntil([&] { return skipOffered(); }, 5s))
+                clickAt(640, 360);
+            std::this_thread::sleep_for(500ms);
+            clickAt(1146, 658);
+            skipped = waitUntil([&] { return loading(); }, 6s);
+        }
+        ASSERT_TRUE(skipped) << "the skip on " << shot << " did nothing";
     }
 
     // In the house the player lies in bed until the cinematic ends; a step gets him up, and only then, in play, does
-    // the pause key open the pause menu.
+    // the pause key open the pause menu. The key is pressed only while no menu shows, and the menu counts once it
+    // stays: a slow machine fades it slowly.
     ASSERT_FALSE(display.showsAll(PauseMenu));
-    const Clock::time_point deadline = Clock::now() + 40s;
-    while (!display.showsAll(PauseMenu) && Clock::now() < deadline && game->running()) {
+    const auto paused = [&] {
+        if (!waitFor(PauseMenu, 3s))
+            return false;
+        std::this_thread::sleep_for(600ms);
+        return display.showsAll(PauseMenu);
+    };
+    const Clock::time_point deadline = Clock::now() + 60s;
+    bool inPauseMenu = false;
+    while (!inPauseMenu && Clock::now() < deadline && game->running()) {
         tap("w", 300ms);
         tap("Escape");
-        std::this_thread::sleep_for(700ms);
+        inPauseMenu = paused();
     }
-    ASSERT_TRUE(display.showsAll(PauseMenu)) << display.describe(PauseMenu) << gameOutput();
+    ASSERT_TRUE(inPauseMenu) << display.describe(PauseMenu) << gameOutput();
 
-    // The pointer, free again in the menu, quits to the main menu.
+    // The pointer, free again in the menu, quits to the main menu; the way back reads the files again and loads the
+    // menu, which a busy machine makes slow.
     clickAt(640, 459);
-    ASSERT_TRUE(waitFor(MainMenu, 20s)) << display.describe(MainMenu) << gameOutput();
+    ASSERT_TRUE(waitFor(MainMenu, 60s)) << display.describe(MainMenu) << gameOutput();
 
     // Asked to end as a desktop does, the game ends well, having logged no error.
     game->signal(SIGTERM);

@@ -242,7 +242,7 @@ TEST_F(PictureTest, ALightsShadowFallsOnTheFloor)
     find("Eye")->setPose({0, 6, -6}, fromEuler(45, 0, 0));
     add("Floor: {MeshRenderer: {Mesh: plane, Size: [20, 1, 20]}}");
     add("Block: {position: [0, 1.5, 0], MeshRenderer: {Mesh: cube, Material: {Color: red}}}");
-    for (const char* kind : {"Directional", "Spot"}) {
+    for (const char* kind : {"Directional", "Spot", "Point"}) {
         for (const char* shadows : {"None", "Hard", "Soft"}) {
             SCOPED_TRACE(fmt::format("{} {}", kind, shadows));
             const Ref<Object> lamp = add(fmt::format(
