@@ -440,3 +440,34 @@ TEST_F(FairyVariant, APatrolWithoutVoiceLinesSaysNothingAndTellsSoOnce)
 }
 
 }
+
+namespace {
+
+TEST_F(BlueFairy, AScriptedRespawnTakesTheLastPointOfItsPoseAndOnlyWhileNoFairyLives)
+{
+    add(R"(
+Early: {position: [5, 0, 5]}
+Late: {position: [-5, 0, 5]}
+Other: {position: [0, 0, 8]}
+Spawner:
+  Tarsel_BlueFairyInstantiator:
+    BlueFairyPrefab: fairy.yaml
+    RespawnPoints:
+      - {HouseLocation: House_Kitchen, Mode: Ambush, Position: Early}
+      - {HouseLocation: House_Attic, Mode: Normal, Position: Other}
+      - {HouseLocation: House_GuestRoom, Mode: Ambush, Position: Late}
+)");
+    frames(2);
+    const auto& spawner = Spawner::Instance;
+    spawner->RespawnInPieces();
+    EXPECT_EQ(spawner->CurrentState, Spawner::RespawnState::Waiting) << "no point of that pose";
+    spawner->RespawnAmbush();
+    take("BlueFairy_0");
+    EXPECT_NEAR(host->object().position().x, -5, 0.01);
+    spawner->RespawnNormal();
+    play(1.5f);
+    EXPECT_EQ(brain->RespawnMode, XUAI_BrainBlueFairy::Respawns::Ambush);
+    EXPECT_EQ(creatures().count(), 1) << "one fairy at a time";
+}
+
+}

@@ -20,7 +20,7 @@ protected:
         copyShipped("workshop/figure");
         copyShipped("creatures/thebes");
         copyShipped("creatures/tellurian");
-        copyShipped("scenes/final_battle/battle_materials.yaml");
+        copyShipped("scenes/h_final_battle/battle_materials.yaml");
     }
 
     XUAI_BrainThebes& thebes() { return *creature("Thebes")->Brain.as<XUAI_BrainThebes>(); }
@@ -92,7 +92,7 @@ Spell circle:
   Tarsel_GlyphAura:
     AuraRoot: Circle
     AuraTransform: Circle/Rune
-    GlyphMaterial: scenes/final_battle/battle_materials.yaml#rune
+    GlyphMaterial: scenes/h_final_battle/battle_materials.yaml#rune
     Tellurian: Tellurian
     Glyphs: [{Glyph: Death}, {Glyph: Light}]
     Positions: [{Position: Places/One}, {Position: Places/Two}]
