@@ -119,6 +119,9 @@ void Tarsel_PlayerCamera::onFirstFrame()
 {
     const CameraStyleData* style = entryAt(Styles, Style);
     currentDistance = desiredDistance = Settings.Distance + (style ? style->Distance : 0);
+    // The view starts in its style's place, not eased out from the middle of the player.
+    if (style)
+        offset = finalOffset = {style->Horizontal, style->Vertical, 1};
     states_ = System::Tarsel_SystemStates::Instance;
     CheckPortProcessProfile();
 }
