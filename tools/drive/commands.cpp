@@ -55,6 +55,7 @@ constexpr Command Commands[] = {
 
     // Input and sound
     {"press", "ACTION", press},
+    {"device", "KIND", device},
     {"hold", "ACTION SECONDS", hold},
     {"axis", "ACTION VALUE SECONDS", axis},
     {"key", "NAME", key},

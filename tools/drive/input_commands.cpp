@@ -17,9 +17,9 @@ const std::string& knownAction(const std::string& name)
 
 void holdAt(Session& session, const std::string& action, double value, double seconds)
 {
-    input().feedAction(knownAction(action), static_cast<float>(value));
+    input().feedAction(knownAction(action), static_cast<float>(value), session.inputDevice);
     session.run(seconds);
-    input().feedAction(action, 0);
+    input().feedAction(action, 0, session.inputDevice);
     deliverInput(session);
 }
 
@@ -33,8 +33,21 @@ void deliverInput(Session& session)
 
 void press(Session& session, const Line& line)
 {
-    input().feedPress(knownAction(line[0]));
+    input().feedPress(knownAction(line[0]), session.inputDevice);
     deliverInput(session);
+}
+
+void device(Session& session, const Line& line)
+{
+    static constexpr std::pair<std::string_view, engine::ControllerKind> Devices[] = {
+        {"keyboard", engine::ControllerKind::Keyboard},
+        {"gamepad", engine::ControllerKind::Joystick},
+        {"touch", engine::ControllerKind::Touch},
+    };
+    const auto named = std::ranges::find(Devices, line[0], &std::pair<std::string_view, engine::ControllerKind>::first);
+    if (named == std::end(Devices))
+        throw Failure(fmt::format("unknown device \"{}\"; expected keyboard, gamepad or touch", line[0]));
+    session.inputDevice = named->second;
 }
 
 void hold(Session& session, const Line& line)

@@ -8,6 +8,8 @@ namespace drive {
 void deliverInput(Session& session);
 
 void press(Session& session, const Line& line);
+/// The device that `press`, `hold` and `axis` come from from now on.
+void device(Session& session, const Line& line);
 void hold(Session& session, const Line& line);
 void axis(Session& session, const Line& line);
 void key(Session& session, const Line& line);
