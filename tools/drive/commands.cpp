@@ -58,6 +58,7 @@ constexpr Command Commands[] = {
     {"device", "KIND", device},
     {"hold", "ACTION SECONDS", hold},
     {"axis", "ACTION VALUE SECONDS", axis},
+    {"push", "ACTION VALUE", push},
     {"key", "NAME", key},
     {"type", "TEXT", type},
     {"heard", "EVENT [EVENT] [EVENT] [EVENT]", heard},

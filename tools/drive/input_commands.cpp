@@ -63,6 +63,15 @@ void axis(Session& session, const Line& line)
     holdAt(session, line[0], value, line.number(2));
 }
 
+void push(Session& session, const Line& line)
+{
+    const double value = line.number(1);
+    if (std::abs(value) > 1)
+        throw Failure(fmt::format("expected a value from -1 to 1, found {}", line[1]));
+    input().feedAction(knownAction(line[0]), static_cast<float>(value), session.inputDevice);
+    deliverInput(session);
+}
+
 void key(Session& session, const Line& line)
 {
     const std::optional<engine::Key> named = engine::enumFromName<engine::Key>(line[0]);
