@@ -111,6 +111,19 @@ void AnimationClip::describe(Type<AnimationClip>& type)
     type.field("Loop", &AnimationClip::Loop);
     for (const std::string_view name : std::span(ClipFields).subspan(1))
         type.field(name, &AnimationClip::written_);
+    type.opensFiles(&AnimationClip::open);
+}
+
+void AnimationClip::open(const Node& name)
+{
+    const std::string& text = name.text();
+    const std::size_t hash = text.find('#');
+    if (hash == text.npos || !findInModel)
+        name.fail(fmt::format(
+            "expected a clip in a YAML file, or one of a model file as \"model.gltf#Clip\", not \"{}\"", text));
+    const Ref<AnimationClip> found = findInModel(text.substr(0, hash), text.substr(hash + 1), name);
+    copy(*found);
+    Loop = found->Loop;
 }
 
 Ref<AnimationClip> AnimationClip::within(const Node& node)

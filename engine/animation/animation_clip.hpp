@@ -39,6 +39,11 @@ public:
 
     bool Loop = false;
 
+    /// Finds a clip of a model file by name, throwing a ContentError that names the file when there is none. The part
+    /// of the engine that reads model files provides it.
+    using ModelClipFinder = Ref<AnimationClip> (*)(const std::string& file, const std::string& clip, const Node& where);
+    static inline ModelClipFinder findInModel = nullptr;
+
     static void describe(Type<AnimationClip>& type);
     /// The clip of a state or a timeline: a path, or a mapping with clip fields among others. Absent without any.
     static Ref<AnimationClip> within(const Node& node);
@@ -74,6 +79,9 @@ public:
 
 private:
     static constexpr float Shortest = 0.01f;
+
+    /// A clip of a model file, named as "model.gltf#Clip", so that an animator or a timeline can play it.
+    void open(const Node& name);
 
     void onLoaded(const Node& source) override;
     void onCloned(const Asset& original) override;

@@ -177,8 +177,11 @@ void Animator::endOverlays()
 
 void Animator::checkClip(const AnimationClip& clip, const Node& source) const
 {
+    // The bones of a model, say, come only when its object is made.
+    const bool bonesToCome = std::ranges::any_of(
+        object().components(), [](const std::unique_ptr<Component>& component) { return component->buildsChildren(); });
     for (const AnimationClip::Channel& channel : clip.channels()) {
-        if (!findBone(object(), Bones, channel.bone))
+        if (!bonesToCome && !findBone(object(), Bones, channel.bone))
             source.report(fmt::format(
                 "the clip \"{}\" moves \"{}\", which \"{}\" lacks", clip.assetName(), channel.bone, object().name()));
     }

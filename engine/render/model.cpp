@@ -1,6 +1,7 @@
 #include "engine/render/model.hpp"
 
 #include "engine/app/engine.hpp"
+#include "engine/content/content.hpp"
 #include "engine/render/draw_queue.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/model_file.hpp"
@@ -11,6 +12,14 @@ namespace engine {
 void Model::describe(Type<Model>& type)
 {
     type.opensFiles(&Model::open);
+    AnimationClip::findInModel = [](const std::string& file, const std::string& clip, const Node& where) {
+        const auto& model =
+            static_cast<const Model&>(content().resolve(typeOf<Model>(), Node::scalar(file, where.where())));
+        Ref<AnimationClip> found = model.clip(clip);
+        if (!found)
+            where.fail(fmt::format("the model \"{}\" has no animation \"{}\"", file, clip));
+        return found;
+    };
 }
 
 Ref<AnimationClip> Model::clip(std::string_view name) const

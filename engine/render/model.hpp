@@ -71,6 +71,7 @@ public:
 
     /// The object of a node, absent for one out of range.
     Ref<Object> place(int node) const;
+    bool buildsChildren() const override { return true; }
 
 private:
     void onCreate() override;

@@ -27,6 +27,8 @@ public:
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
+    /// True for a component that builds children of its object when it is created, which content cannot yet show.
+    virtual bool buildsChildren() const { return false; }
     /// True from onEnable to onDisable: it is enabled and its object is active in the hierarchy.
     bool isLive() const { return live_; }
 

@@ -282,7 +282,7 @@ void Tarsel_PlayerAmulet::ShowUnlockGlyphAmulet(bool val)
 void Tarsel_PlayerAmulet::showGlyphUsage()
 {
     if (const auto& hints = IGUI::Tarsel_HelperMessage::Instance)
-        hints->ShowTipText(texts().Game_Tips.GlyphsTip, UsageHintSeconds);
+        hints->ShowSymbols(UsageHintSeconds);
 }
 
 void Tarsel_PlayerAmulet::disableUnlockVFX()

@@ -19,6 +19,7 @@ namespace {
 enum Cutscenes { Bed = 0 };
 enum UpperBodyActions { TakeOutFlashlight = 0, PutAwayFlashlight = 1, ShakeFlashlight = 2 };
 constexpr int FlashlightArmLayer = 3;
+constexpr float InteractHintSeconds = 10;
 
 }
 
@@ -49,6 +50,8 @@ void Tarsel_PlayerControl::WaitInputToGetUp()
 engine::Routine Tarsel_PlayerControl::getUp()
 {
     co_await engine::seconds(twoSeconds);
+    if (const auto& hints = IGUI::Tarsel_HelperMessage::Instance)
+        hints->ShowMovement();
     PStates.CanGetUp = true;
     _forceBodyHeadIkOff = true;
 }
@@ -73,8 +76,10 @@ void Tarsel_PlayerControl::_eventGetUpFromBed()
         body->setUsesGravity(true);
     }
     Tarsel::setEnabled(engine::Ref<engine::Component>(PComponents.Collider), true);
-    if (const auto& hints = IGUI::Tarsel_HelperMessage::Instance)
+    if (const auto& hints = IGUI::Tarsel_HelperMessage::Instance) {
         hints->KillAllMessages();
+        hints->ShowInteract(InteractHintSeconds);
+    }
 }
 
 void Tarsel_PlayerControl::_eventGlyphSelection(int stage)

@@ -288,14 +288,14 @@ engine::Routine Tarsel_PlayerDamage::decreaseHealth(float damage, bool checkDeat
     } else if (profile->HealthSlots > 0 && profile->CurrentHealth / (profile->HealthSlots * slotHp) <= HealHintShare
         && !profiles().VisualizedGuide("HealTip0")) {
         if (hints)
-            hints->ShowTipText(texts().Game_Tips.HealTip, HintSeconds);
+            hints->ShowHeal(HintSeconds);
         profiles().VisualizeGuide("HealTip0");
     }
     if (!callback.empty())
         call(callback);
     if (!profiles().VisualizedGuide("UseHealth")) {
         if (hints)
-            hints->ShowTipText(texts().Game_Tips.HealTip, HintSeconds);
+            hints->ShowHeal(HintSeconds);
         profiles().VisualizeGuide("UseHealth");
     }
 }

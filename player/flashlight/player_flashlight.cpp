@@ -151,7 +151,7 @@ void Tarsel_PlayerFlashlight::showLowBatteryTip()
         return;
     visualizedLowBatteryTip = true;
     if (const auto& hints = IGUI::Tarsel_HelperMessage::Instance)
-        hints->ShowTipText(texts().Game_Tips.BatteriesTip, TipSeconds);
+        hints->ShowTip(TipSeconds, IGUI::Tarsel_HelperMessage::TipType::Batteries);
 }
 
 void Tarsel_PlayerFlashlight::startNoise()
@@ -232,7 +232,7 @@ void Tarsel_PlayerFlashlight::TurnOnFlashLight()
 void Tarsel_PlayerFlashlight::showAmuletMessage()
 {
     if (const auto& hints = IGUI::Tarsel_HelperMessage::Instance)
-        hints->ShowTipText(texts().Game_Tips.AmuletTip, TipSeconds);
+        hints->ShowAmulet(TipSeconds);
 }
 
 void Tarsel_PlayerFlashlight::TurnOffFlashlight()

@@ -158,8 +158,9 @@ void Tarsel_PlayerHud::drawHealth()
 
     const int slots = profile.HealthSlots;
     const int bars = static_cast<int>(HealthBars.size());
-    if (profile.CurrentHealth != auxHP || slots != auxSlots) {
-        auxHP = profile.CurrentHealth;
+    const int whole = static_cast<int>(profile.CurrentHealth);
+    if (whole != auxHP || slots != auxSlots) {
+        auxHP = whole;
         auxSlots = slots;
         for (int i = 0; i < bars; ++i) {
             if (!HealthBars[static_cast<std::size_t>(i)])

@@ -56,7 +56,7 @@ private:
     engine::Color batteryColor_;
     float _galpha = 0;
     int singleBarHp = 0;
-    float auxHP = -1;
+    int auxHP = -1; ///< whole points
     int auxSlots = -1;
     int maxHP = 350;
     float timerOff = 0;

@@ -181,6 +181,8 @@ void Tarsel_PlayerInput::handleScreens()
         && IGUI::Tarsel_Symbols::Instance) {
         Player->PStates.IsSelectingGlyph = true;
         actions->ShowSelectionGlyph();
+        if (const auto& hints = IGUI::Tarsel_HelperMessage::Instance)
+            hints->HideSymbols();
     }
     const auto& inventory = IGUI::Tarsel_Inventory::Instance;
     if (input().pressed("Inventory") && canInteract && profiles().CollectedObject(ObjectId::Backpack) && inventory

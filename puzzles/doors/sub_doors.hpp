@@ -52,6 +52,9 @@ public:
 
     static void describe(engine::Type<Tarsel_Puzzle_SubDoors>& type);
 
+    DoorStates stakeState() const { return State; }
+    bool swinging() const { return barIsMoving; }
+
     void UI_ChangeBarUp();
     void UI_ChangeBarDown();
     void UI_ToggleMovingBar();

@@ -2,6 +2,7 @@
 
 #include "core/common.hpp"
 #include "core/system/system_manager.hpp"
+#include "engine/app/clock.hpp"
 #include "engine/input/input.hpp"
 
 namespace Tarsel::Puzzles {
@@ -107,8 +108,8 @@ void PillarTwentyDegrees<Block>::readInput()
     if (dirRotation != rotDir::None)
         return;
     const engine::Input& input = engine::input();
-    if (input.pressed("UI-ACCEPT") && !Blocks.empty())
-        currBlockIndex = (currBlockIndex + 1) % blockCount();
+    if (input.pressed("UI-ACCEPT"))
+        selectNext();
     if (joystick()) {
         if (input.pressed("UI-NEXT"))
             startTurn(rotDir::RotRight);
@@ -121,6 +122,25 @@ void PillarTwentyDegrees<Block>::readInput()
         startTurn(rotDir::RotRight);
     else if (horizontal < -TurnThreshold)
         startTurn(rotDir::RotLeft);
+}
+
+template <class Block>
+void PillarTwentyDegrees<Block>::selectNext()
+{
+    const std::uint64_t frame = engine::clock().frame();
+    if (Blocks.empty() || std::exchange(selectedInFrame, frame) == frame)
+        return;
+    currBlockIndex = (currBlockIndex + 1) % blockCount();
+}
+
+template <class Block>
+void PillarTwentyDegrees<Block>::beforeLeavePuzzle()
+{
+    // The Back button also answers "UI-ACCEPT", and may do so before this pillar's own step has seen the press: the
+    // press still selects the next block as the pillar is left.
+    if (Status == PuzzleStatus::Running && dirRotation == rotDir::None && engine::input().pressed("UI-ACCEPT"))
+        selectNext();
+    PillarVariant::beforeLeavePuzzle();
 }
 
 template <class Block>

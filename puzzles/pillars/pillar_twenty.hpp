@@ -54,6 +54,7 @@ protected:
     void setupPuzzle() override;
     void onStartPuzzle() override;
     void onUpdatePuzzle() override;
+    void beforeLeavePuzzle() override;
 
     int blockCount() const override { return static_cast<int>(Blocks.size()); }
     engine::Object* block(int index) const override;
@@ -64,12 +65,14 @@ protected:
 private:
     bool allBlocksFaceTargets() const;
     void readInput();
+    void selectNext();
     void slideLock();
     engine::Routine finishPuzzle();
 
     Design design_;
     bool matching = false; ///< the blocks matched at the last test
     bool finishing = false; ///< the finish is under way
+    std::uint64_t selectedInFrame = 0; ///< one press selects once, whoever sees it first
 };
 
 class Tarsel_Puzzle_PillarCrimson : public PillarTwentyDegrees<PillarBlocksC> {

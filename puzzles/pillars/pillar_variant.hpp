@@ -24,6 +24,8 @@ public:
 
     static void describe(engine::Type<PillarVariant>& type);
 
+    int currentBlock() const { return currBlockIndex; }
+
 protected:
     virtual int blockCount() const = 0;
     virtual engine::Object* block(int index) const = 0;

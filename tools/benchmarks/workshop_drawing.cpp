@@ -1,5 +1,7 @@
 // How fast the drawing workshop is drawn at 1280x720, off-screen, on whatever driver serves: Mesa's software one on a
-// machine without a graphics card. It aims at 30 frames a second.
+// machine without a graphics card. It aims at 30 frames a second. A first argument measures that many frames in place
+// of 300: few enough for an instruction counter, whose figure a busy machine does not change (measured frames only:
+// `valgrind --tool=callgrind --smc-check=all --collect-atstart=no --toggle-collect='tools::FrameMeter::runFrame*'`).
 #include "app/components.hpp"
 #include "engine/app/temporary_folder.hpp"
 #include "engine/render/display.hpp"
@@ -15,13 +17,14 @@ namespace {
 using namespace engine;
 
 constexpr int WarmFrames = 30;
-constexpr int MeasuredFrames = 300;
+constexpr int DefaultMeasuredFrames = 300;
 constexpr double AimedFramesPerSecond = 30;
 
 }
 
-int main()
+int main(int argc, char** argv)
 {
+    const int measuredFrames = argc > 1 ? std::max(std::atoi(argv[1]), 1) : DefaultMeasuredFrames;
     const TemporaryFolder folder;
     Environment environment{TARSEL_SOURCE_DIR "/content", folder.path()};
     environment.log = [](LogLevel level, std::string_view message) {
@@ -45,7 +48,7 @@ int main()
     tools::FrameMeter meter;
     const auto began = std::chrono::steady_clock::now();
     const std::clock_t processorBegan = std::clock();
-    for (int frame = 0; frame < MeasuredFrames; ++frame) {
+    for (int frame = 0; frame < measuredFrames; ++frame) {
         meter.runFrame(game, 1.0 / 60);
         if (frame % 30 == 0)
             service<Window>().capture();
@@ -53,12 +56,12 @@ int main()
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
     const double processorSeconds = static_cast<double>(std::clock() - processorBegan) / CLOCKS_PER_SEC;
-    const double framesPerSecond = MeasuredFrames / seconds;
+    const double framesPerSecond = measuredFrames / seconds;
     fmt::print("resolution: {}x{}\n", display().width(), display().height());
     fmt::print("frames_per_second: {:.1f} (aiming at {:.0f})\n", framesPerSecond, AimedFramesPerSecond);
     fmt::print("frame_ms_p50: {:.2f}\nframe_ms_p99: {:.2f}\n", meter.milliseconds(0.5), meter.milliseconds(0.99));
     // The software driver draws on every core: a busy machine slows the frames, not the work that they take.
-    fmt::print("processor_ms_per_frame: {:.1f} on {} threads\n", 1000 * processorSeconds / MeasuredFrames,
+    fmt::print("processor_ms_per_frame: {:.1f} on {} threads\n", 1000 * processorSeconds / measuredFrames,
         std::thread::hardware_concurrency());
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.hpp"
 #include "engine/content/content.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/display.hpp"
@@ -171,6 +172,16 @@ TEST_F(SceneDataTest, ASkinnedModelBendsWithItsAnimatedJoints)
     EXPECT_NEAR(find("Strip/Root/Tip")->localEuler().z, 270, 1);
     EXPECT_NEAR(top().x, 1, 0.05f);
     EXPECT_NEAR(top().y, 0.9f, 0.05f);
+}
+
+TEST_F(SceneDataTest, AnAnimatorPlaysAModelFilesClipByItsName)
+{
+    write("strip.gltf", test::bendingGltfFile());
+    add("Strip: {ModelInstance: {Model: strip.gltf}, Animator: {Clip: strip.gltf#Bend}}");
+    play(0.5f);
+    EXPECT_NEAR(find("Strip/Root/Tip")->localEuler().z, 315, 2);
+    EXPECT_FALSE(running().content().load<AnimationClip>("strip.gltf#Sway"));
+    EXPECT_THAT(oneError(), HasSubstr("the model \"strip.gltf\" has no animation \"Sway\""));
 }
 
 TEST_F(SceneDataTest, AMissingOrDamagedFileIsAnErrorThatNamesIt)
