@@ -10,6 +10,13 @@ namespace {
 constexpr float Spin = 40; ///< degrees a second while the player has not taken over
 constexpr float TurnDeadZone = 0.1f;
 
+void setLayerOfAll(engine::Object& object, int layer)
+{
+    object.setLayer(layer);
+    for (const engine::Ref<engine::Object>& child : object.children())
+        setLayerOfAll(*child, layer);
+}
+
 }
 
 void Tarsel_UI3DItem::onCreate()
@@ -38,7 +45,8 @@ void Tarsel_UI3DItem::RenderCollectedObject(const engine::Ref<engine::Template>&
     destroy(_collectedObj);
     _collectedObj = engine::instantiate(g, Rotator);
     if (_collectedObj) {
-        _collectedObj->setLayer(Rotator->layer());
+        // The whole copy, parts included, so that the view's camera draws all of it.
+        setLayerOfAll(*_collectedObj, Rotator->layer());
         _collectedObj->setLocalPosition({0, 0, 0});
         _collectedObj->setLocalRotation(engine::Quat(1, 0, 0, 0));
     }

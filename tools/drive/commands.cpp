@@ -55,8 +55,10 @@ constexpr Command Commands[] = {
 
     // Input and sound
     {"press", "ACTION", press},
+    {"device", "KIND", device},
     {"hold", "ACTION SECONDS", hold},
     {"axis", "ACTION VALUE SECONDS", axis},
+    {"push", "ACTION VALUE", push},
     {"key", "NAME", key},
     {"type", "TEXT", type},
     {"heard", "EVENT [EVENT] [EVENT] [EVENT]", heard},

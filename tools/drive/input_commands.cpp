@@ -17,9 +17,9 @@ const std::string& knownAction(const std::string& name)
 
 void holdAt(Session& session, const std::string& action, double value, double seconds)
 {
-    input().feedAction(knownAction(action), static_cast<float>(value));
+    input().feedAction(knownAction(action), static_cast<float>(value), session.inputDevice);
     session.run(seconds);
-    input().feedAction(action, 0);
+    input().feedAction(action, 0, session.inputDevice);
     deliverInput(session);
 }
 
@@ -33,8 +33,21 @@ void deliverInput(Session& session)
 
 void press(Session& session, const Line& line)
 {
-    input().feedPress(knownAction(line[0]));
+    input().feedPress(knownAction(line[0]), session.inputDevice);
     deliverInput(session);
+}
+
+void device(Session& session, const Line& line)
+{
+    static constexpr std::pair<std::string_view, engine::ControllerKind> Devices[] = {
+        {"keyboard", engine::ControllerKind::Keyboard},
+        {"gamepad", engine::ControllerKind::Joystick},
+        {"touch", engine::ControllerKind::Touch},
+    };
+    const auto named = std::ranges::find(Devices, line[0], &std::pair<std::string_view, engine::ControllerKind>::first);
+    if (named == std::end(Devices))
+        throw Failure(fmt::format("unknown device \"{}\"; expected keyboard, gamepad or touch", line[0]));
+    session.inputDevice = named->second;
 }
 
 void hold(Session& session, const Line& line)
@@ -48,6 +61,15 @@ void axis(Session& session, const Line& line)
     if (std::abs(value) > 1)
         throw Failure(fmt::format("expected a value from -1 to 1, found {}", line[1]));
     holdAt(session, line[0], value, line.number(2));
+}
+
+void push(Session& session, const Line& line)
+{
+    const double value = line.number(1);
+    if (std::abs(value) > 1)
+        throw Failure(fmt::format("expected a value from -1 to 1, found {}", line[1]));
+    input().feedAction(knownAction(line[0]), static_cast<float>(value), session.inputDevice);
+    deliverInput(session);
 }
 
 void key(Session& session, const Line& line)

@@ -3,9 +3,14 @@
 #include "core/system/system_manager.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/content/content.hpp"
+#include "engine/render/display.hpp"
 #include "engine/render/window.hpp"
 #include "engine/scene/scenes.hpp"
 #include "tools/drive/paths.hpp"
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace drive {
 namespace {
@@ -33,6 +38,20 @@ void copyFiles(const std::filesystem::path& from, const std::filesystem::path& t
     }
 }
 
+/// No file in the folder can be made or changed. The owner of a file, and root, may write whatever its mode says, so
+/// beside the folder's mode no file this process writes may hold a byte: a write fails as on a full disk.
+void forbidWrites(const std::filesystem::path& folder)
+{
+    std::filesystem::create_directories(folder);
+    using std::filesystem::perms;
+    std::filesystem::permissions(
+        folder, perms::owner_write | perms::group_write | perms::others_write, std::filesystem::perm_options::remove);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{0, RLIM_INFINITY};
+    if (setrlimit(RLIMIT_FSIZE, &none) != 0)
+        throw std::system_error(errno, std::generic_category(), "cannot forbid writes");
+}
+
 }
 
 Session::Session(Options options, engine::Registry types)
@@ -44,6 +63,17 @@ Session::Session(Options options, engine::Registry types)
         options_.dataFolder = scratch_.path();
     if (!options_.dataFrom.empty())
         copyFiles(options_.dataFrom, options_.dataFolder);
+    if (options_.unwritableData)
+        forbidWrites(options_.dataFolder);
+}
+
+Session::~Session()
+{
+    // The folder is emptied by whoever made it, which takes a folder it may write in.
+    std::error_code ignored;
+    if (options_.unwritableData)
+        std::filesystem::permissions(
+            options_.dataFolder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ignored);
 }
 
 void Session::boot()
@@ -62,6 +92,7 @@ void Session::boot()
     engine_->measureStages(options_.stats);
     if (options_.render)
         engine::service<engine::Window>().open({.offScreen = true});
+    keepSize();
     engine::audio().onCall.connect([this](const engine::SoundCall& call) {
         if (call.kind == engine::SoundCall::Kind::Post && !postedSounds.contains(call.name))
             postedSounds.emplace(call.name);
@@ -83,12 +114,21 @@ void Session::frame()
     if (engine::application().hasExited())
         throw Failure("the game has exited");
     ++frames_;
+    keepSize();
     const double seconds = 1.0 / options_.framesPerSecond;
     if (options_.stats)
         meter_.runFrame(*engine_, seconds);
     else
         engine_->runFrame(seconds);
     failOnErrors();
+}
+
+void Session::keepSize()
+{
+    engine::Display& screen = engine::display();
+    if (options_.width > 0 && options_.height > 0
+        && (screen.width() != options_.width || screen.height() != options_.height))
+        screen.setResolution({options_.width, options_.height}, false);
 }
 
 void Session::run(double seconds)

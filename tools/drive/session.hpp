@@ -3,6 +3,7 @@
 #include "engine/app/engine.hpp"
 #include "engine/app/temporary_folder.hpp"
 #include "engine/content/registry.hpp"
+#include "engine/input/controls.hpp"
 #include "engine/math/random.hpp"
 #include "tools/measure.hpp"
 
@@ -20,6 +21,9 @@ struct Options {
     int framesPerSecond = 60;
     bool render = false;
     bool stats = false;
+    int width = 0; ///< with `height`, the size the screen keeps, whatever the settings ask; 0: theirs
+    int height = 0;
+    bool unwritableData = false; ///< the data folder can be read but nothing in it written
 };
 
 /// A line of a script did not hold.
@@ -32,6 +36,7 @@ public:
 class Session {
 public:
     Session(Options options, engine::Registry types);
+    ~Session();
 
     const Options& options() const { return options_; }
     double gameSeconds() const { return static_cast<double>(frames_) / options_.framesPerSecond; }
@@ -55,12 +60,14 @@ public:
     engine::Random& monkeyDice() { return monkeyDice_; }
 
     int scriptDepth = 0;
+    engine::ControllerKind inputDevice = engine::ControllerKind::Keyboard; ///< where pressed and held actions come from
     std::set<std::string, std::less<>> postedSounds; ///< since they were last asked about
 
 private:
     void onLog(engine::LogLevel level, std::string_view message);
     void failOnErrors();
     void tally();
+    void keepSize();
 
     Options options_;
     engine::Registry types_;
