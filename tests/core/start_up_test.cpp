@@ -190,9 +190,12 @@ TEST_F(StartUp, AFailedSaveSaysSoAndChangesNothing)
     profiles().ClearProfile();
     EXPECT_FALSE(save(5));
     EXPECT_FALSE(save(-1));
+    profiles().ProfileSaveData.Data.resize(7);
+    EXPECT_FALSE(save(6)) << "only the five slots that the game offers";
+    profiles().ProfileSaveData.Data.resize(ProfileData::SlotCount);
     std::filesystem::remove_all(environment.dataFolder);
     EXPECT_FALSE(save(0));
-    EXPECT_EQ(takeErrors().size(), 4u);
+    EXPECT_EQ(takeErrors().size(), 5u);
     EXPECT_EQ(profiles().CurrentProfile->TotalSaves, 0);
     EXPECT_EQ(profiles().ProfileSaveData.Data[0]->TotalSaves, 0);
     EXPECT_FALSE(Tarsel_ProfileManager::IsSavingProfile);
