@@ -5,6 +5,9 @@
 #include "core/system/achievements.hpp"
 #include "core/system/system_manager.hpp"
 #include "interface/progression/progression_tip.hpp"
+#include "player/amulet/player_amulet.hpp"
+#include "player/control/player_control.hpp"
+#include "player/flashlight/player_flashlight.hpp"
 
 namespace Tarsel::System {
 namespace {
@@ -343,6 +346,8 @@ constexpr float StartFlashlightEnergy = 0.25f;
 void Tarsel_ProfileManager::ClearProfile()
 {
     CurrentProfile = std::make_shared<Tarsel_Profile>();
+    if (const auto& hints = Tarsel_ProgressionTip::Instance)
+        hints->Clear();
     Tarsel_Profile& profile = *CurrentProfile;
     profile.Progression = 0;
     profile.LastScene = Scenes::D_House;
@@ -369,8 +374,6 @@ void Tarsel_ProfileManager::ClearProfile()
     profile.FlahsLightCurrentEnergy = StartFlashlightEnergy;
     profile.MoonchildAlive = true;
     profile.PlayedTime = 0;
-    if (const auto& hints = Tarsel_ProgressionTip::Instance)
-        hints->Clear();
 }
 
 void Tarsel_ProfileManager::CloneProfileData(const Tarsel_Profile* s, Tarsel_Profile* d)
@@ -410,8 +413,16 @@ void Tarsel_ProfileManager::SaveProfileInGame(int slot)
 
 void Tarsel_ProfileManager::collectSavingData()
 {
-    if (CurrentProfile)
-        CurrentProfile->LastScene = currentScene();
+    if (!CurrentProfile)
+        return;
+    // Without a player in the scene, the amulet and the battery keep what the profile last held.
+    if (const auto& player = Player::Tarsel_PlayerControl::Instance) {
+        if (player->PAmulet)
+            CurrentProfile->AmuletCurrentInsanity = player->PAmulet->CurrentInsanity;
+        if (player->PFlashLight)
+            CurrentProfile->FlahsLightCurrentEnergy = player->PFlashLight->CurrentEnergy;
+    }
+    CurrentProfile->LastScene = currentScene();
 }
 
 }

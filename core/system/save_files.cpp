@@ -200,7 +200,8 @@ bool Tarsel_SystemManager::SaveProfile(int slot)
     Tarsel_ProfileManager& manager = profiles();
     const std::shared_ptr<Tarsel_Profile> live = manager.CurrentProfile;
     bool saved = false;
-    if (live && slot >= 0 && slot < std::ssize(manager.ProfileSaveData.Data)) {
+    // A file may hold more slots than the five that the game offers: those are kept, but never written to.
+    if (live && slot >= 0 && slot < ProfileData::SlotCount && slot < std::ssize(manager.ProfileSaveData.Data)) {
         // The new state is written first and taken on only once it is on disk.
         Tarsel_Profile stamped = *live;
         stamped.LastTimeSaved = DateTime::local(engine::application().now());

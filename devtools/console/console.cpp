@@ -337,7 +337,9 @@ engine::Routine Tarsel_Console::focusLate()
 engine::Routine Tarsel_Console::exitLate()
 {
     co_await engine::seconds(ExitWait);
-    setGameState(_lastState);
+    // A state that something else set since the console closed stays.
+    if (gameState() == GameState::Console)
+        setGameState(_lastState);
 }
 
 }

@@ -32,13 +32,15 @@ void ProjectileTest::onFrame()
 
 void ProjectileTest::fire()
 {
-    if (!LauchPosition || !Target)
+    // Without a place to leave from there is no shot; without a target it flies the way the launcher faces.
+    if (!LauchPosition)
         return;
     const engine::Ref<engine::Object> shot =
         engine::instantiate(Projectile, LauchPosition->position(), LauchPosition->rotation());
     if (!shot)
         return;
-    shot->lookAt(Target->position());
+    if (Target)
+        shot->lookAt(Target->position());
     shot->rotate(ShootAdjustment);
     if (const auto body = shot->get<engine::RigidBody>())
         body->setVelocity(shot->forward() * Force);

@@ -114,7 +114,8 @@ engine::Routine Tarsel_GameOverMenu::FadeObject(float start, float end, float le
 
 void Tarsel_GameOverMenu::onFrame()
 {
-    if (!canControll || !MenuCanvas || MenuCanvas->alpha() != 1)
+    // The developer console, open over the menu, keeps the keys that close it and enter its lines.
+    if (!canControll || !MenuCanvas || MenuCanvas->alpha() != 1 || gameState() == GameState::Console)
         return;
     const engine::Input& input = engine::input();
     if (input.pressed("UI-CANCEL"))

@@ -163,6 +163,25 @@ TEST_F(SavePoint, WithoutThePromptTheGameGoesBackToPlay)
     EXPECT_EQ(status(), SaveStatus::Idle);
 }
 
+TEST_F(SavePoint, AYesWithoutALiveGameOrAPickerGoesBackToPlay)
+{
+    Tarsel_SaveGame& savePoint = *point->get<Tarsel_SaveGame>();
+    const auto answerYes = [&] {
+        press("Interact");
+        ASSERT_EQ(states().CurrentState, GameState::Question);
+        savePoint.AnswerQ(true);
+        EXPECT_EQ(states().CurrentState, GameState::Playing);
+        play(1.05f);
+        EXPECT_EQ(status(), SaveStatus::Idle);
+    };
+    const std::shared_ptr<Tarsel_Profile> live = std::exchange(profiles().CurrentProfile, nullptr);
+    answerYes();
+    profiles().CurrentProfile = live;
+    slots().object().destroy();
+    frames();
+    answerYes();
+}
+
 class Locations : public Places {
 protected:
     void SetUp() override

@@ -2,6 +2,8 @@
 #include "engine/input/input.hpp"
 #include "engine/render/display.hpp"
 #include "engine/storage/files.hpp"
+#include "player/amulet/player_amulet.hpp"
+#include "player/control/player_control.hpp"
 #include "tests/support/game/core_test.hpp"
 
 using namespace Tarsel::System;
@@ -159,6 +161,27 @@ TEST_F(StartUp, SavingASlotRewritesItAloneAndStampsTheLiveProfile)
     EXPECT_FALSE(Tarsel_ProfileManager::IsSavingProfile);
 }
 
+TEST_F(StartUp, SavingInGameTakesTheAmuletTheBatteryAndTheSceneFromPlayOnlyWhereThereIsAPlayer)
+{
+    startGame();
+    Tarsel_ProfileManager& manager = profiles();
+    manager.ClearProfile();
+    states().CurrentScene = Scenes::F_Forest;
+    manager.SaveProfileInGame(1);
+    EXPECT_EQ(profileOnDisk().Data[1]->FlahsLightCurrentEnergy, 0.25f) << "without a player, as the game began";
+    EXPECT_EQ(profileOnDisk().Data[1]->LastScene, Scenes::F_Forest);
+
+    add("Player: {Tarsel_PlayerControl: {}, Tarsel_PlayerAmulet: {}, "
+        "Tarsel_PlayerFlashlight: {MaximumEnergy: 30, CurrentEnergy: 12}}");
+    frames();
+    Tarsel::Player::Tarsel_PlayerControl::Instance->PAmulet->CurrentInsanity = -3;
+    manager.SaveProfileInGame(2);
+    const ProfileData written = profileOnDisk();
+    EXPECT_EQ(written.Data[2]->FlahsLightCurrentEnergy, 12);
+    EXPECT_EQ(written.Data[2]->AmuletCurrentInsanity, -3);
+    EXPECT_EQ(manager.CurrentProfile->AmuletCurrentInsanity, -3);
+}
+
 TEST_F(StartUp, AFailedSaveSaysSoAndChangesNothing)
 {
     startGame();
@@ -167,9 +190,12 @@ TEST_F(StartUp, AFailedSaveSaysSoAndChangesNothing)
     profiles().ClearProfile();
     EXPECT_FALSE(save(5));
     EXPECT_FALSE(save(-1));
+    profiles().ProfileSaveData.Data.resize(7);
+    EXPECT_FALSE(save(6)) << "only the five slots that the game offers";
+    profiles().ProfileSaveData.Data.resize(ProfileData::SlotCount);
     std::filesystem::remove_all(environment.dataFolder);
     EXPECT_FALSE(save(0));
-    EXPECT_EQ(takeErrors().size(), 4u);
+    EXPECT_EQ(takeErrors().size(), 5u);
     EXPECT_EQ(profiles().CurrentProfile->TotalSaves, 0);
     EXPECT_EQ(profiles().ProfileSaveData.Data[0]->TotalSaves, 0);
     EXPECT_FALSE(Tarsel_ProfileManager::IsSavingProfile);

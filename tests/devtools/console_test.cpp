@@ -122,6 +122,14 @@ TEST_F(Console, ItOpensOnlyFromPlayAndClosingGivesBackTheStateItHeldOff)
 
     press("UI-CONSOLE");
     play(0.15f);
+    press("UI-CANCEL");
+    states().CurrentState = GameState::Cutscene;
+    play(0.3f);
+    EXPECT_EQ(gameState(), GameState::Cutscene) << "taken while the console closed";
+
+    states().SetPlayingState();
+    press("UI-CONSOLE");
+    play(0.15f);
     enter("DIE");
     EXPECT_EQ(gameState(), GameState::Console);
     press("UI-CANCEL");

@@ -77,20 +77,30 @@ TEST_F(DebugAids, HoldingSpaceFiresOnceAndTheNextShotWaitsASecond)
 Target: {position: [0, 1, 8]}
 )");
     add("Unset: {ProjectileTest: {}}");
+    add(R"(Untargeted:
+  position: [5, 1, 0]
+  rotation: [0, 90, 0]
+  ProjectileTest: {Force: 4, LauchPosition: Untargeted, Projectile: shot.yaml}
+)");
     const auto shots = [&] { return engine::findComponents<Projectile>().size(); };
 
     engine::input().feedKey(engine::Key::Space, true);
     play(0.5f);
-    EXPECT_EQ(shots(), 1);
-    EXPECT_GT(find("Shot")->position().z, 1.5f) << "flies at the target";
+    std::vector<Vec3> places;
+    for (const auto& shot : engine::findComponents<Projectile>())
+        places.push_back(shot->object().position());
+    std::ranges::sort(places, {}, &Vec3::x);
+    ASSERT_EQ(places.size(), 2);
+    EXPECT_GT(places[0].z, 1.5f) << "flies at the target";
+    EXPECT_GT(places[1].x, 6.5f) << "without a target, the way its launcher faces";
     play(1);
-    EXPECT_EQ(shots(), 1) << "held, not pressed again";
+    EXPECT_EQ(shots(), 2) << "held, not pressed again";
     engine::input().feedKey(engine::Key::Space, false);
     play(0.1f);
     engine::input().feedKey(engine::Key::Space, true);
     engine::input().feedKey(engine::Key::Space, false);
     play(0.1f);
-    EXPECT_EQ(shots(), 2);
+    EXPECT_EQ(shots(), 4);
 }
 
 TEST_F(DebugAids, SceneQueriesFindInactiveObjectsParentsFirst)
