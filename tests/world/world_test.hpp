@@ -1,29 +1,13 @@
 #pragma once
 
-#include "core/system/system_states.hpp"
-#include "player/actions/player_actions.hpp"
-#include "player/control/player_control.hpp"
-#include "tests/support/game/core_test.hpp"
+#include "tests/support/game/house_test.hpp"
 
 namespace test {
 
-/// A house scene with a player standing at the origin looking along +Z, in Play, on a new game. The scene is
-/// written by the test and can be visited again, with the live profile kept.
-class WorldTest : public CoreTest {
+/// The house of the world objects' tests, with the texts they show.
+class WorldTest : public HouseTest {
 protected:
     WorldTest();
-
-    /// The objects of the house besides the player, as under a scene's "objects".
-    void house(const std::string& objects);
-    /// Loads the house and lets its first frames run; the live profile stays.
-    void visit();
-
-    Tarsel::Player::Tarsel_PlayerControl& player();
-    Tarsel::Player::PlayerStates& flags() { return player().PStates; }
-    Tarsel::System::Tarsel_Profile& profile() { return *profiles().CurrentProfile; }
-    /// The player stands there, facing the way given in degrees of yaw.
-    void stand(engine::Vec3 position, float yaw = 0);
-    void press(std::string_view action);
 };
 
 }
