@@ -68,6 +68,7 @@ constexpr Command Commands[] = {
 
     // Widgets
     {"click", "OBJECT", click},
+    {"tap", "OBJECT", tap},
 
     // Drawing
     {"screenshot", "FILE", screenshot},
