@@ -227,6 +227,23 @@ TEST_F(Viewer, APageReadFromTheInventoryReturnsToItWithoutAUsageHint)
 
 namespace {
 
+TEST_F(Viewer, AHealAtAPaintingSlotClosesTheScreenOnceAndRefusesNothing)
+{
+    profiles().CollectObject(ObjectId::HealthString, 1);
+    liveProfile()->CurrentHealth = 10;
+    Player::Tarsel_PlayerControl::Instance->PStates.CanIntercatWithPaintWall = true;
+    const int strings = profiles().GetObjectCount(ObjectId::HealthString);
+    inventory().ShowInventory();
+    play(0.3f);
+    heard();
+    find<IGUI::Tarsel_InventoryItem>("Inventory/Objects/Strings")->_onUse();
+    const std::vector<std::string> sounds = heard();
+    EXPECT_EQ(std::ranges::count_if(sounds, [](const std::string& s) { return s.starts_with("play_sx_ui_back"); }), 1);
+    EXPECT_EQ(std::ranges::count_if(sounds, [](const std::string& s) { return s.starts_with("play_sx_ui_negative"); }), 0);
+    EXPECT_EQ(text("Inventory/Usage"), "");
+    EXPECT_EQ(profiles().GetObjectCount(ObjectId::HealthString), strings - 1) << "healed";
+}
+
 TEST_F(Viewer, OnlyTheDoorKeysAreTriedOnTheDoorThePlayerStandsAt)
 {
     for (const ObjectId key : {ObjectId::KitchenKey, ObjectId::Carkey}) {
