@@ -87,6 +87,7 @@ constexpr Command Commands[] = {
 
     // Widgets
     {"click", "OBJECT", click},
+    {"tap", "OBJECT", tap},
 
     // Drawing
     {"screenshot", "FILE", screenshot},
