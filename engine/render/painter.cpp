@@ -25,7 +25,8 @@ constexpr int SecondShadowLevel = 2;
 constexpr std::array ShadowMapSizes{256, 512, 1024, 2048};
 constexpr int DotSize = 32;
 
-// A surface program's features, as bits; from MapFeatureShift on, three bits give each shadow map's kind.
+// A surface program's features, as bits; from MapFeatureShift on, three bits give each shadow map's kind, and four
+// bits from LightsShift and from DirectionalShift count its lights.
 constexpr std::uint32_t Lit = 1;
 constexpr std::uint32_t Textured = 2;
 constexpr std::uint32_t Dissolve = 4;
@@ -33,6 +34,8 @@ constexpr std::uint32_t Reveal = 8;
 constexpr std::uint32_t Beam = 16;
 constexpr std::uint32_t Fog = 32;
 constexpr int MapFeatureShift = 6;
+constexpr int LightsShift = 12;
+constexpr int DirectionalShift = 16;
 constexpr std::array<std::pair<std::uint32_t, const char*>, 6> SurfaceFeatureNames{
     {{Lit, "LIT"}, {Textured, "TEXTURED"}, {Dissolve, "DISSOLVE"}, {Reveal, "REVEAL"}, {Beam, "BEAM"}, {Fog, "FOG"}}};
 
@@ -621,6 +624,8 @@ Painter::Program& Painter::surfaceProgram(std::uint32_t features)
         }
         for (int map = 0; map < 2; ++map)
             defines += fmt::format("#define MAP{} {}\n", map, (features >> (MapFeatureShift + 3 * map)) & 7);
+        defines += fmt::format("#define LIGHTS {}\n#define DIRECTIONAL {}\n", (features >> LightsShift) & 15,
+            (features >> DirectionalShift) & 15);
         found = surfaces_
                     .emplace(features,
                         compile(shaders::SurfaceVertex, {shaders::Version, defines.c_str(), shaders::SurfaceFragment}))
@@ -700,6 +705,8 @@ void Painter::drawSurface(const DrawQueue::Draw& draw, const Lighting& lighting)
                 ++directional;
             ++count;
         }
+        features |= static_cast<std::uint32_t>(count) << LightsShift;
+        features |= static_cast<std::uint32_t>(directional) << DirectionalShift;
     }
 
     const Texture* texture = draw.look.texture ? draw.look.texture : material ? material->texture.get() : nullptr;
@@ -764,8 +771,6 @@ void Painter::drawSurface(const DrawQueue::Draw& draw, const Lighting& lighting)
         glUniform4fv(program.at("uLightDir[0]"), count, glm::value_ptr(directions[0]));
         glUniform4fv(program.at("uLightColor[0]"), count, glm::value_ptr(colors[0]));
         glUniform4fv(program.at("uLightCone[0]"), count, glm::value_ptr(cones[0]));
-        glUniform1i(program.at("uLightCount"), count);
-        glUniform1i(program.at("uDirectionalCount"), directional);
     }
 
     const Gpu::MeshBuffers& buffers = Gpu::buffers(*draw.mesh);

@@ -35,13 +35,20 @@ void main()
 
 // The features that a surface lacks are left out of its program: a software driver runs both sides of every branch,
 // so a feature behind a switch would cost every pixel. MAP0 and MAP1 name the kind of each shadow map that the
-// surface reads: 0 none, 1 flat, 2 soft flat, 3 cube, 4 soft cube.
+// surface reads: 0 none, 1 flat, 2 soft flat, 3 cube, 4 soft cube. LIGHTS counts the lights, DIRECTIONAL those of
+// them that come first and have only a direction: a loop of a fixed length is unrolled.
 const char* const SurfaceFragment = R"(
 #ifndef MAP0
 #define MAP0 0
 #endif
 #ifndef MAP1
 #define MAP1 0
+#endif
+#ifndef LIGHTS
+#define LIGHTS 0
+#endif
+#ifndef DIRECTIONAL
+#define DIRECTIONAL 0 // the first lights, whose direction is all they have
 #endif
 precision highp float;
 precision highp sampler2DShadow;
@@ -65,8 +72,6 @@ uniform float uRevealCos;
 uniform float uRevealRange;
 uniform bool uAdditive;
 
-uniform int uDirectionalCount; // the first lights, whose direction is all they have
-uniform int uLightCount;
 uniform vec4 uLightPos[8];
 uniform vec4 uLightDir[8];   // w: the shadow map, or -1
 uniform vec4 uLightColor[8];
@@ -195,14 +200,9 @@ void main()
 #elif MAP1 == 3 || MAP1 == 4
     shadow.y = lightLeftAround(uShadowCube1, uShadowPlace[1], uShadowInfo[1], MAP1 == 4);
 #endif
-    for (int i = 0; i < 8; ++i) {
-        if (i >= uDirectionalCount)
-            break;
+    for (int i = 0; i < DIRECTIONAL; ++i)
         light += lightOf(i, -uLightDir[i].xyz, 1.0, normal, toEye, shadow);
-    }
-    for (int i = uDirectionalCount; i < 8; ++i) {
-        if (i >= uLightCount)
-            break;
+    for (int i = DIRECTIONAL; i < LIGHTS; ++i) {
         vec3 offset = uLightPos[i].xyz - vWorld;
         float reach = length(offset);
         vec3 toLight = offset / max(reach, 1e-4);
