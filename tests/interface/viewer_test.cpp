@@ -63,7 +63,8 @@ Viewer:
 Inventory:
   Canvas: {}
   CanvasGroup: {Alpha: 0}
-  Tarsel_Inventory: {ObjectsPanel: ./Objects, PagessPanel: ./Pages, ExtrasPanel: ./Extras, MessageUsageText: ./Usage}
+  Tarsel_Inventory:
+    {ObjectsPanel: ./Objects, PagessPanel: ./Pages, ExtrasPanel: ./Extras, MessageUsageText: ./Usage, ObjectInfoText: ./Info}
   children:
     Objects:
       children:
@@ -72,6 +73,7 @@ Inventory:
     Pages: {children: {Letter: {Image: {}, Toggle: {}, Tarsel_InventoryItem: {PageId: 4}}}}
     Extras: {}
     Usage: {Text: {}}
+    Info: {Text: {}}
 )");
         frames();
         heard();
@@ -179,6 +181,26 @@ TEST_F(Viewer, TheInventoryOpensInItsFirstSecondAndShowsOnlyWhatIsHeld)
     EXPECT_THAT(heard(), Contains("play_sx_ui_negative on Player"));
     play(1.6f);
     EXPECT_EQ(text("Inventory/Usage"), "");
+}
+
+TEST_F(Viewer, APageIsNamedAndReadInTheLanguageChosenSinceItWasFirstShown)
+{
+    write("lang/BR.xml", R"(<Tarsel_LanguageDefinition><Language>BR</Language>
+  <IPages><Pages><Tarsel_Text Id="4"><Title>Carta</Title><Text>Um[P]Dois</Text></Tarsel_Text></Pages></IPages>
+</Tarsel_LanguageDefinition>)");
+    liveProfile()->CollectedPages.push_back(4);
+    inventory().ShowInventory();
+    play(0.3f);
+    inventory().MouseGotoPages();
+    const auto letter = find<IGUI::Tarsel_InventoryItem>("Inventory/Pages/Letter");
+    letter->_onSelect(false);
+    EXPECT_EQ(text("Inventory/Info"), "Letter");
+    manager().SetTextLanguage(System::Language::BR);
+    letter->_onSelect(false);
+    EXPECT_EQ(text("Inventory/Info"), "Carta");
+    letter->_onUse();
+    EXPECT_EQ(text("Viewer/Page/Title"), "Carta");
+    EXPECT_EQ(text("Viewer/Page/Text"), "Um");
 }
 
 TEST_F(Viewer, APageReadFromTheInventoryReturnsToItWithoutAUsageHint)
