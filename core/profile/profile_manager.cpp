@@ -23,6 +23,7 @@ constexpr std::size_t AllTexts = 76;
 
 void Tarsel_ProfileManager::describe(engine::Type<Tarsel_ProfileManager>& type)
 {
+    type.madeByCode(); // by the system manager, on "_ProfileManager"
     type.readable("ProfileSaveData", &Tarsel_ProfileManager::ProfileSaveData);
     type.readable("CurrentSaveSlot", &Tarsel_ProfileManager::CurrentSaveSlot);
     type.readable("CurrentProfile", &Tarsel_ProfileManager::CurrentProfile);

@@ -21,9 +21,18 @@ std::vector<std::string> ContentCheck::run()
         reportingMistakes([&] { checkFile(file); });
     content().check_ = nullptr;
 
+    // A base class that content never places itself is used through the classes built on it.
+    const auto& types = content().types().all();
+    const auto usedThroughAnother = [&](const TypeInfo& base) {
+        return std::ranges::any_of(usedTypes_, [&](const std::string& used) {
+            const auto type = types.find(used);
+            return type != types.end() && type->second->isA(base);
+        });
+    };
     std::vector<std::string> unused;
-    for (const auto& [name, type] : content().types().all()) {
-        if (type->family() == TypeInfo::Family::Component && !type->isAbstract() && !usedTypes_.contains(name))
+    for (const auto& [name, type] : types) {
+        if (type->family() == TypeInfo::Family::Component && !type->isAbstract() && !type->isMadeByCode()
+            && !usedTypes_.contains(name) && !usedThroughAnother(*type))
             unused.push_back(name);
     }
     return unused;

@@ -29,6 +29,8 @@ public:
     const Steps& steps() const { return steps_; }
     bool isA(const TypeInfo& other) const { return this == &other || (base_ && base_->isA(other)); }
     bool isAbstract() const { return !construct_; }
+    /// Code makes it where it is needed, and content never places it.
+    bool isMadeByCode() const { return madeByCode_; }
 
     /// A fresh entity of this class; null for a record or an abstract class.
     std::unique_ptr<Entity> create() const;
@@ -86,6 +88,7 @@ private:
     const TypeInfo* base_ = nullptr;
     void* (*toBase_)(void* self) = nullptr;
     Entity* (*construct_)() = nullptr;
+    bool madeByCode_ = false;
     std::function<void(Asset&, const Node&)> open_;
     std::vector<Field> fields_;
     std::vector<Readable> readables_;
@@ -175,6 +178,9 @@ public:
     {
         info_.open_ = [open](Asset& asset, const Node& name) { (static_cast<T&>(asset).*open)(name); };
     }
+
+    /// Code makes this class where it is needed, so content that never places it still uses it.
+    void madeByCode() { info_.madeByCode_ = true; }
 
 private:
     friend const TypeInfo& typeOf<T>();

@@ -1,6 +1,7 @@
 #include "tools/drive/input_commands.hpp"
 
 #include "engine/input/input.hpp"
+#include "tools/drive/paths.hpp"
 
 namespace drive {
 namespace {
@@ -91,14 +92,18 @@ void type(Session& session, const Line& line)
 void monkey(Session& session, const Line& line)
 {
     constexpr int MostHeldFrames = 90;
-    const std::vector<std::string> actions = input().actionNames();
-    if (actions.empty())
-        throw Failure("no action is bound");
+    // Random input leaves any state that a player can leave well within this; only Playing and the main menu may last.
+    constexpr double MostSecondsInOneState = 120;
 
     // About one new deed in four frames: a press, a full push or a push part of the way, either way.
     engine::Random& dice = session.monkeyDice();
     std::map<std::string, int> held; ///< frames left
+    std::string lastState;
+    double sameStateSeconds = 0;
     for (auto frames = std::lround(line.number(0) * session.options().framesPerSecond); frames > 0; --frames) {
+        const std::vector<std::string> actions = input().actionNames();
+        if (actions.empty())
+            throw Failure("no action is bound");
         for (auto action = held.begin(); action != held.end();) {
             if (--action->second > 0) {
                 ++action;
@@ -117,6 +122,21 @@ void monkey(Session& session, const Line& line)
             }
         }
         session.frame();
+
+        // A player who quits starts the game again, as the random one does.
+        if (engine::application().hasExited()) {
+            held.clear();
+            session.boot();
+            lastState.clear();
+            continue;
+        }
+        const std::string state = textOf(lookUp("Tarsel_SystemStates.CurrentState")) + " in "
+            + textOf(lookUp("Tarsel_SystemStates.CurrentScene"));
+        sameStateSeconds = state == lastState ? sameStateSeconds + 1.0 / session.options().framesPerSecond : 0;
+        lastState = state;
+        if (sameStateSeconds > MostSecondsInOneState && !state.starts_with("Playing ")
+            && !state.starts_with("MainMenu "))
+            throw Failure(fmt::format("random input has not left {} for {:.0f} s", state, MostSecondsInOneState));
     }
     for (const auto& [action, frames] : held)
         input().feedAction(action, 0);

@@ -70,6 +70,17 @@ struct Watcher : Component {
     void onCreate() override { legsSeen = Watched ? Watched->Legs : -1; }
 };
 
+/// A base that content places only as the kinds built on it, and a class that code makes for itself.
+struct Pet : Component {
+    static void describe(Type<Pet>&) {}
+};
+struct Cat : Pet {
+    static void describe(Type<Cat>& type) { type.base<Pet>(); }
+};
+struct Kennel : Component {
+    static void describe(Type<Kennel>& type) { type.madeByCode(); }
+};
+
 class ContentTest : public test::EngineTest {
 protected:
     ContentTest() { types.add<Brain, HunterBrain, Creature, Watcher>(); }
@@ -312,6 +323,22 @@ TEST_F(ContentTest, BrokenContentIsReportedWithFileAndLineAndTheRestStillLoads)
         ContentCheck().run();
         EXPECT_THAT(takeErrors(), testing::Contains(HasSubstr(message)));
     }
+}
+
+TEST_F(ContentTest, TheCheckNamesUnusedComponentsButNotABaseUsedThroughItsKindsOrWhatCodeMakes)
+{
+    types.add<Pet, Cat, Kennel>();
+    write("manifest.yaml", "scenes: {yard: yard.yaml}");
+    write("yard.yaml", "objects:\n  Tom: {Cat: {}}\n  Rex: {Creature: {}}");
+    boot();
+    const std::vector<std::string> unused = ContentCheck().run();
+    EXPECT_THAT(unused, testing::Contains("Watcher"));
+    for (const char* used : {"Cat", "Pet", "Kennel", "Creature"})
+        EXPECT_THAT(unused, testing::Not(testing::Contains(used)));
+
+    write("yard.yaml", "objects:\n  Rex: {Creature: {}}");
+    boot();
+    EXPECT_THAT(ContentCheck().run(), testing::IsSupersetOf({"Cat", "Pet"}));
 }
 
 }
