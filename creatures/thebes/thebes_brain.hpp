@@ -1,6 +1,7 @@
 #pragma once
 
 #include "creatures/framework/brain.hpp"
+#include "creatures/framework/patrol.hpp"
 
 namespace engine {
 class BodyIk;
@@ -25,6 +26,16 @@ struct ThebesAttacks {
     static void describe(engine::Type<ThebesAttacks>& type);
 };
 
+/// What the two bosses share. A boss may act unless its first layer is in a state tagged "Damage", "Scream", "Attack"
+/// or "Death" (or it has no animator).
+bool bossMayAct(const XUAI& host);
+/// Whether the first layer is in a state tagged "Damage".
+bool bossIsHurting(const XUAI& host);
+/// A falling boss's body: kinematic, still and out of gravity's reach.
+void bossHoldBody(const XUAI& host);
+/// A landing's harm at `target`: twice the attack's damage at the boss's feet, down to nothing at ten metres.
+float bossAreaDamage(const XUAI& host, const ThebesAttacks* drawn, engine::Vec3 target);
+
 class XUAI_BrainThebes;
 
 }
@@ -32,22 +43,15 @@ class XUAI_BrainThebes;
 namespace XUAI {
 
 /// An arm's hit volume on the King of Thebes: while an attack switches it on, the player's touch is one hit a second.
-class XUAI_TBArmTrigger : public engine::Component {
+class XUAI_TBArmTrigger : public ArmHitVolume {
 public:
     engine::Ref<Scheme::Base::Brain::XUAI_BrainThebes> Brain; ///< set by the brain
     int Side = -1; ///< 0 or less the left arm's punch, above 0 the right arm's bash
-    bool hitted = false;
 
     static void describe(engine::Type<XUAI_TBArmTrigger>& type);
 
-    void ActivateHit(bool on);
-    void releaseEvent() { hitted = false; }
-
 private:
     void onTriggerEnter(engine::Collider& other) override;
-    engine::Collider* collider();
-
-    engine::Ref<engine::Collider> _collider;
 };
 
 }
