@@ -42,6 +42,10 @@ void Tarsel_PlayerControl::StartSitted()
 
 void Tarsel_PlayerControl::WaitInputToGetUp()
 {
+    // The waking shot also plays for a player who came in on his feet, as a developer's start in another scene does:
+    // with no bed to get up from, Action would never end.
+    if (!PStates.IsSitted)
+        return setGameState(GameState::Playing);
     _forceBodyHeadIkOff = true;
     setGameState(GameState::Action);
     start(getUp());

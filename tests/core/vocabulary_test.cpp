@@ -141,4 +141,21 @@ TEST_F(Vocabulary, EveryVoiceLineIsInABankWithAnEnglishSubtitle)
     EXPECT_THAT(unwritten, testing::IsEmpty());
 }
 
+TEST_F(Vocabulary, EveryTipThatContentNamesHasEnglishText)
+{
+    const std::regex named(R"(TipTag: *([A-Za-z0-9_]+))");
+    std::set<std::string> unwritten;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(test::sourceFolder() / "content")) {
+        if (entry.path().extension() != ".yaml")
+            continue;
+        const std::string yaml = readSource(entry.path().lexically_relative(test::sourceFolder()));
+        for (std::sregex_iterator found(yaml.begin(), yaml.end(), named), end; found != end; ++found) {
+            const std::string* tip = Tarsel::System::textNamed(english.Game_Tips, (*found)[1].str());
+            if (!tip || tip->empty())
+                unwritten.insert((*found)[1]);
+        }
+    }
+    EXPECT_THAT(unwritten, testing::IsEmpty());
+}
+
 }

@@ -81,6 +81,11 @@ TEST_F(Hub, TheSeatedPlayerGetsUpOnAMoveTwoSecondsAfterTheShotLetsHimAndControlR
     ASSERT_TRUE(playUntil([&] { return states().CurrentState == GameState::Playing; }, 3));
     EXPECT_FALSE(flags().IsSitted);
     EXPECT_FALSE(hub().PComponents.RigidBody->isKinematic());
+
+    // A player already on his feet when the shot ends has nothing to get up from, and plays on.
+    states().CurrentState = GameState::Cutscene;
+    hub().WaitInputToGetUp();
+    EXPECT_EQ(states().CurrentState, GameState::Playing);
 }
 
 TEST_F(Hub, TheIdleCueComesAfterAMinuteOfPlayWithoutInputAndStopsOnTheNextInput)

@@ -110,6 +110,7 @@ TEST_F(StoryShots, WakingUpPlacesThePlayerInBedAndHandsHimOverSeatedAtTheEnd)
     const auto waking = shot<Tarsel_SceneShot_GrannysRoom>("Tarsel_SceneShot_GrannysRoom",
         "PlayerPosition: ./Bed, PlayerFinalPosition: ./Edge",
         "{Bed: {position: [1, 0, 1]}, Edge: {position: [2, 0, 0], rotation: [0, 90, 0]}}");
+    nilo->StartSitted(); // as a new game in the house begins
     play(0.3f);
     EXPECT_EQ(nilo->object().parent().get(), find("Shot/Bed").get());
     EXPECT_TRUE(engine::nearlyEqual(nilo->object().position(), engine::Vec3(1, 0, 1)));

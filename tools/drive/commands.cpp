@@ -84,6 +84,7 @@ constexpr Command Commands[] = {
     {"monkey", "SECONDS", monkey},
     {"walk", "OBJECT [SECONDS] [until] [PATH] [RELATION] [VALUE]", walk},
     {"aim", "OBJECT [SECONDS]", aim},
+    {"beam", "OBJECT [SECONDS]", beam},
 
     // Widgets
     {"click", "OBJECT", click},
