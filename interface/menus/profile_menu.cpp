@@ -11,6 +11,7 @@
 #include "engine/ui/input_line.hpp"
 #include "engine/ui/rect.hpp"
 #include "engine/ui/selectable.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "interface/common/screen_fade.hpp"
 #include "interface/options/game_options.hpp"
@@ -62,18 +63,25 @@ bool hasSaves()
 void Tarsel_MainMenu::describe(engine::Type<Tarsel_MainMenu>& type)
 {
     type.field("MenuCanvas", &Tarsel_MainMenu::MenuCanvas);
+    type.field("BrightnessCanvas", &Tarsel_MainMenu::BrightnessCanvas);
     type.field("ProfilesMenuCanvas", &Tarsel_MainMenu::ProfilesMenuCanvas);
     type.field("MainMenuCanvas", &Tarsel_MainMenu::MainMenuCanvas);
     type.field("NewProfileCanvas", &Tarsel_MainMenu::NewProfileCanvas);
+    type.field("SavingCanvas", &Tarsel_MainMenu::SavingCanvas);
     type.field("DeleteProfileCanvas", &Tarsel_MainMenu::DeleteProfileCanvas);
     type.field("BlockerCanvas", &Tarsel_MainMenu::BlockerCanvas);
     type.field("ConfirmNewGameCanvas", &Tarsel_MainMenu::ConfirmNewGameCanvas);
+    type.field("SelectedProfileName", &Tarsel_MainMenu::SelectedProfileName);
     type.field("ProfileOneText", &Tarsel_MainMenu::ProfileOneText);
     type.field("ProfileTwoText", &Tarsel_MainMenu::ProfileTwoText);
     type.field("ProfileThreeText", &Tarsel_MainMenu::ProfileThreeText);
+    type.field("NoProfileBrightnessSlider", &Tarsel_MainMenu::NoProfileBrightnessSlider);
     type.field("Profile1Btn", &Tarsel_MainMenu::Profile1Btn);
     type.field("NewGameBtn", &Tarsel_MainMenu::NewGameBtn);
     type.field("ContinueBtn", &Tarsel_MainMenu::ContinueBtn);
+    type.field("DeleteProfileMenuBtn", &Tarsel_MainMenu::DeleteProfileMenuBtn);
+    type.field("SaveBtn", &Tarsel_MainMenu::SaveBtn);
+    type.field("CancelBtn", &Tarsel_MainMenu::CancelBtn);
     type.field("DelBtn", &Tarsel_MainMenu::DelBtn);
     type.field("BackDelBtn", &Tarsel_MainMenu::BackDelBtn);
     type.field("SaveProfileBtn", &Tarsel_MainMenu::SaveProfileBtn);
