@@ -13,6 +13,7 @@
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/unicode.hpp"
 #include "interface/common/screen_fade.hpp"
 #include "interface/options/game_options.hpp"
 
@@ -50,6 +51,15 @@ void setInteractable(const engine::Ref<engine::ui::Button>& button, bool interac
 {
     if (button)
         button->setInteractable(interactable);
+}
+
+/// Characters, not bytes: a single letter with an accent is one.
+std::size_t characters(std::string_view text)
+{
+    std::size_t count = 0;
+    for (; !text.empty(); ++count)
+        engine::takeCharacter(text);
+    return count;
 }
 
 bool hasSaves()
@@ -307,7 +317,7 @@ void Tarsel_MainMenu::GotoNewProfile()
 
 void Tarsel_MainMenu::CreateNewProfile()
 {
-    if (!ProfileInput || ProfileInput->text().size() <= 1)
+    if (!ProfileInput || characters(ProfileInput->text()) <= 1)
         return;
     clearFocus();
     m_MenuState = MenuState::Idle;

@@ -1,6 +1,7 @@
 #include "engine/input/input.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/events.hpp"
+#include "engine/ui/input_line.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "interface/menus/game_over_menu.hpp"
@@ -251,8 +252,13 @@ objects:
       ConfirmNewGameCanvas: ./Confirm
       NewGameBtn: ./Main/NewGame
       ContinueBtn: ./Main/Continue
+      NewProfileCanvas: ./Form
+      ProfileInput: ./Form/Name
       MenuAudioGO: .
     children:
+      Form:
+        CanvasGroup: {}
+        children: {Name: {Rect: {Size: [200, 40]}, InputLine: {}}}
       Main:
         CanvasGroup: {}
         children:
@@ -337,6 +343,19 @@ TEST_F(ProfileMenus, ContinueIsGreyedAndOffWithoutALiveProfileOrASave)
     menu().ContinueGameMenu();
     play(2.5f);
     EXPECT_EQ(running().scenes().currentName(), "A_Menu") << "no profile, nothing to continue";
+}
+
+TEST_F(ProfileMenus, ANameOfOneCharacterIsRefusedEvenWhenItTakesSeveralBytes)
+{
+    startGame();
+    const auto name = find<engine::ui::InputLine>("Menu/Form/Name");
+    for (const auto& [typed, taken] : {std::pair{"é", false}, std::pair{"a", false}, std::pair{"éa", true}}) {
+        name->setInteractable(true);
+        name->setText(typed);
+        menu().CreateNewProfile();
+        EXPECT_EQ(!name->interactable(), taken) << typed;
+        play(1.3f);
+    }
 }
 
 }
