@@ -93,6 +93,7 @@ void XUAI_BrainBlueFairy::describe(engine::Type<XUAI_BrainBlueFairy>& type)
     type.readable("LastAttack", &XUAI_BrainBlueFairy::lastAttack);
     type.readable("WaypointIndex", [](XUAI_BrainBlueFairy& brain) { return brain.waypointIndex; });
     type.readable("InStun", [](XUAI_BrainBlueFairy& brain) { return brain.m_isInStun; });
+    type.readable("SelectedAttack", [](XUAI_BrainBlueFairy& brain) { return brain.selectedAttack; });
 }
 
 engine::Animator* XUAI_BrainBlueFairy::animator() const
@@ -149,18 +150,10 @@ void XUAI_BrainBlueFairy::changeStateWhileAlive(int id)
 
 void XUAI_BrainBlueFairy::Update()
 {
-    if (!Active)
+    if (!stepOpens())
         return;
     XUAI& ai = *_baseAI;
-    if (ai.Player && ai.Player->PStates.IsDead)
-        return;
     engine::Animator* graph = animator();
-    if (inFinalState()) {
-        Stop();
-        if (graph && graph->Speed < 1)
-            graph->Speed = 1;
-        return;
-    }
     if (!Tarsel::isPlaying() || !ai.Sensor || !ai.Movement)
         return;
     if (runStun)

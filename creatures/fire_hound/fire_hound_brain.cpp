@@ -117,16 +117,9 @@ bool XUAI_BrainBurningCrimson::seesPlayer() const
 
 void XUAI_BrainBurningCrimson::Update()
 {
+    if (!stepOpens())
+        return;
     XUAI::XUAI& ai = *_baseAI;
-    const auto& player = ai.Player;
-    if (!Active || !player || player->PStates.IsDead)
-        return;
-    if (inFinalState()) {
-        Stop();
-        if (const auto animator = ai.AIAnimator(); animator && animator->Speed < 1)
-            animator->Speed = 1;
-        return;
-    }
     if (!chasingOrAttacking() && !playerSafe())
         checkSight();
     track();

@@ -2,6 +2,8 @@
 
 #include "core/common.hpp"
 #include "creatures/framework/host.hpp"
+#include "engine/animation/animator.hpp"
+#include "player/control/player_control.hpp"
 
 namespace XUAI::Scheme::Base::Brain {
 
@@ -34,6 +36,19 @@ void XUAI_Brain::ChangeState(int id)
             state->EnterState();
     }
     onStateChanged(_lastState, CurrentState);
+}
+
+bool XUAI_Brain::stepOpens()
+{
+    const auto& player = _baseAI->Player;
+    if (!Active || !player || player->PStates.IsDead)
+        return false;
+    if (!inFinalState())
+        return true;
+    Stop();
+    if (const auto animator = _baseAI->AIAnimator(); animator && animator->Speed < 1)
+        animator->Speed = 1;
+    return false;
 }
 
 float XUAI_Brain::calculateWeight(float current, bool sum, float speed)

@@ -55,6 +55,11 @@ protected:
     /// Within 90 degrees of the creature's forward, height included.
     bool isFacingTarget(const engine::Object& target) const;
 
+    /// How the per-frame step of a kind that lies still in death opens: false while the brain is inactive or the
+    /// player is dead; in the final state the brain stops itself, lets its animator run at full speed again and gives
+    /// false. True when the step may go on.
+    bool stepOpens();
+
     int _lastState = -1;
     engine::Ref<XUAI> _baseAI;
 };

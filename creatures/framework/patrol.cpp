@@ -41,21 +41,40 @@ int XUAI_PatrolManager::NextPoint(int oldIndex) const
     return oldIndex + 1 == count() ? 0 : oldIndex + 1;
 }
 
+void ArmHitVolume::describe(engine::Type<ArmHitVolume>& type)
+{
+    type.readable("hitted", &ArmHitVolume::hitted);
+    type.method("releaseEvent", &ArmHitVolume::releaseEvent);
+}
+
+void ArmHitVolume::ActivateHit(bool on)
+{
+    if (!_collider)
+        _collider = get<engine::Collider>();
+    if (_collider)
+        _collider->setEnabled(on);
+}
+
+bool ArmHitVolume::takeHit(engine::Collider& other, float release)
+{
+    if (hitted || !Tarsel::isPlayer(other))
+        return false;
+    hitted = true;
+    callLater("releaseEvent", release);
+    return true;
+}
+
 void XUAI_ArmTrigger::describe(engine::Type<XUAI_ArmTrigger>& type)
 {
+    type.base<ArmHitVolume>();
     type.field("AIComponent", &XUAI_ArmTrigger::AIComponent);
     type.field("ReleaseDelay", &XUAI_ArmTrigger::ReleaseDelay);
-    type.method("releaseEvent", &XUAI_ArmTrigger::releaseEvent);
 }
 
 void XUAI_ArmTrigger::onTriggerEnter(engine::Collider& other)
 {
-    if (hitted || !Tarsel::isPlayer(other))
-        return;
-    hitted = true;
-    if (AIComponent && AIComponent->Brain)
+    if (takeHit(other, ReleaseDelay) && AIComponent && AIComponent->Brain)
         AIComponent->Brain->OnTriggerEnter(other);
-    callLater("releaseEvent", ReleaseDelay);
 }
 
 }

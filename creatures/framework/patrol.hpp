@@ -25,16 +25,34 @@ public:
     int count() const { return static_cast<int>(Waypoints.size()); }
 };
 
+/// What every hit volume on a creature's limb shares: a touch of the player gets through once, and then not again
+/// until the volume is released.
+class ArmHitVolume : public engine::Component {
+public:
+    bool hitted = false;
+
+    static void describe(engine::Type<ArmHitVolume>& type);
+
+    void releaseEvent() { hitted = false; }
+    /// Switches the volume's own collider, for the arms that strike only during a blow.
+    void ActivateHit(bool on);
+
+protected:
+    /// True for a touch of the player while the volume is not held: it holds from then on, and is released `release`
+    /// seconds later.
+    bool takeHit(engine::Collider& other, float release);
+
+private:
+    engine::Ref<engine::Collider> _collider;
+};
+
 /// On a creature's limb: a touch of the player reaches the brain at most once a re-arm delay.
-class XUAI_ArmTrigger : public engine::Component {
+class XUAI_ArmTrigger : public ArmHitVolume {
 public:
     engine::Ref<XUAI> AIComponent;
     float ReleaseDelay = 0.1f; ///< seconds
-    bool hitted = false;
 
     static void describe(engine::Type<XUAI_ArmTrigger>& type);
-
-    void releaseEvent() { hitted = false; }
 
 private:
     void onTriggerEnter(engine::Collider& other) override;

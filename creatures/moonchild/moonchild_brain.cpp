@@ -125,16 +125,9 @@ void XUAI_Moonchild::writeDissolve(float amount)
 
 void XUAI_Moonchild::Update()
 {
+    if (!stepOpens())
+        return;
     XUAI::XUAI& ai = *_baseAI;
-    const auto& player = ai.Player;
-    if (!Active || !player || player->PStates.IsDead)
-        return;
-    if (inFinalState()) {
-        Stop();
-        if (const auto animator = ai.AIAnimator(); animator && animator->Speed < 1)
-            animator->Speed = 1;
-        return;
-    }
     if (!moonchildrenAlive()) {
         ChangeState(FinalStateId);
         ai.start(GiveRewardAndDissolve(false));

@@ -29,24 +29,10 @@ engine::Ref<XUAI_BrainTellurian> tellurianOf(const engine::Ref<XUAI>& host)
 
 void XUAI_TEArmTrigger::describe(engine::Type<XUAI_TEArmTrigger>& type)
 {
+    type.base<ArmHitVolume>();
     type.field("AI", &XUAI_TEArmTrigger::AI);
     type.readable("Bound", [](XUAI_TEArmTrigger& arm) { return static_cast<bool>(arm.Brain); });
-    type.readable("hitted", &XUAI_TEArmTrigger::hitted);
-    type.method("releaseEvent", &XUAI_TEArmTrigger::releaseEvent);
     type.method("dStart", &XUAI_TEArmTrigger::dStart);
-}
-
-engine::Collider* XUAI_TEArmTrigger::collider()
-{
-    if (!_collider)
-        _collider = get<engine::Collider>();
-    return _collider.get();
-}
-
-void XUAI_TEArmTrigger::ActivateHit(bool on)
-{
-    if (engine::Collider* own = collider())
-        own->setEnabled(on);
 }
 
 void XUAI_TEArmTrigger::onFirstFrame()
@@ -63,11 +49,8 @@ void XUAI_TEArmTrigger::dStart()
 
 void XUAI_TEArmTrigger::onTriggerEnter(engine::Collider& other)
 {
-    if (!Brain || hitted || !Tarsel::isPlayer(other))
-        return;
-    hitted = true;
-    Brain->AttackHitLeftArm(other);
-    callLater("releaseEvent", ReleaseDelay);
+    if (Brain && takeHit(other, ReleaseDelay))
+        Brain->AttackHitLeftArm(other);
 }
 
 void XUAI_TEShootTrigger::describe(engine::Type<XUAI_TEShootTrigger>& type)

@@ -12,24 +12,17 @@ namespace XUAI {
 
 /// An arm's hit volume on the Tellurian: it joins the brain a second after it starts, and while an attack swings it,
 /// the player's touch is one hit a second.
-class XUAI_TEArmTrigger : public engine::Component {
+class XUAI_TEArmTrigger : public ArmHitVolume {
 public:
     engine::Ref<XUAI> AI;
     engine::Ref<Scheme::Base::Brain::XUAI_BrainTellurian> Brain; ///< bound a second after the start
-    bool hitted = false;
 
     static void describe(engine::Type<XUAI_TEArmTrigger>& type);
-
-    void ActivateHit(bool on);
-    void releaseEvent() { hitted = false; }
 
 private:
     void onFirstFrame() override;
     void onTriggerEnter(engine::Collider& other) override;
     void dStart();
-    engine::Collider* collider();
-
-    engine::Ref<engine::Collider> _collider;
 };
 
 /// The Tellurian's beam volume: a second after it starts it moves under its `Parent`; the player in it during an

@@ -26,34 +26,18 @@ constexpr float ReleaseDelay = 1; ///< seconds an arm waits after a hit
 
 void XUAI_TBArmTrigger::describe(engine::Type<XUAI_TBArmTrigger>& type)
 {
+    type.base<ArmHitVolume>();
     type.field("Side", &XUAI_TBArmTrigger::Side);
-    type.readable("hitted", &XUAI_TBArmTrigger::hitted);
-    type.method("releaseEvent", &XUAI_TBArmTrigger::releaseEvent);
-}
-
-engine::Collider* XUAI_TBArmTrigger::collider()
-{
-    if (!_collider)
-        _collider = get<engine::Collider>();
-    return _collider.get();
-}
-
-void XUAI_TBArmTrigger::ActivateHit(bool on)
-{
-    if (engine::Collider* own = collider())
-        own->setEnabled(on);
 }
 
 void XUAI_TBArmTrigger::onTriggerEnter(engine::Collider& other)
 {
-    if (!Brain || hitted || !Tarsel::isPlayer(other))
+    if (!Brain || !takeHit(other, ReleaseDelay))
         return;
-    hitted = true;
     if (Side <= 0)
         Brain->AttackHitLeftArm(other);
     else
         Brain->AttackHitRightArm(other);
-    callLater("releaseEvent", ReleaseDelay);
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "creatures/framework/brain.hpp"
+#include "creatures/framework/patrol.hpp"
 
 namespace engine {
 class BodyIk;
@@ -32,22 +33,15 @@ class XUAI_BrainThebes;
 namespace XUAI {
 
 /// An arm's hit volume on the King of Thebes: while an attack switches it on, the player's touch is one hit a second.
-class XUAI_TBArmTrigger : public engine::Component {
+class XUAI_TBArmTrigger : public ArmHitVolume {
 public:
     engine::Ref<Scheme::Base::Brain::XUAI_BrainThebes> Brain; ///< set by the brain
     int Side = -1; ///< 0 or less the left arm's punch, above 0 the right arm's bash
-    bool hitted = false;
 
     static void describe(engine::Type<XUAI_TBArmTrigger>& type);
 
-    void ActivateHit(bool on);
-    void releaseEvent() { hitted = false; }
-
 private:
     void onTriggerEnter(engine::Collider& other) override;
-    engine::Collider* collider();
-
-    engine::Ref<engine::Collider> _collider;
 };
 
 }

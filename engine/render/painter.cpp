@@ -24,6 +24,27 @@ constexpr std::array MostLightsAtLevel{2, 3, 4, 6, 8, 8};
 constexpr int SecondShadowLevel = 2;
 constexpr std::array ShadowMapSizes{256, 512, 1024, 2048};
 constexpr int DotSize = 32;
+
+// A surface program's features, as bits; from MapFeatureShift on, three bits give each shadow map's kind, and four
+// bits from LightsShift and from DirectionalShift count its lights.
+constexpr std::uint32_t Lit = 1;
+constexpr std::uint32_t Textured = 2;
+constexpr std::uint32_t Dissolve = 4;
+constexpr std::uint32_t Reveal = 8;
+constexpr std::uint32_t Beam = 16;
+constexpr std::uint32_t Fog = 32;
+constexpr int MapFeatureShift = 6;
+constexpr int LightsShift = 12;
+constexpr int DirectionalShift = 16;
+constexpr std::array<std::pair<std::uint32_t, const char*>, 6> SurfaceFeatureNames{
+    {{Lit, "LIT"}, {Textured, "TEXTURED"}, {Dissolve, "DISSOLVE"}, {Reveal, "REVEAL"}, {Beam, "BEAM"}, {Fog, "FOG"}}};
+
+// The finish's features.
+constexpr std::uint32_t Aberration = 1;
+constexpr std::uint32_t Blurred = 2;
+constexpr std::uint32_t Focused = 4;
+constexpr std::array<std::pair<std::uint32_t, const char*>, 3> FinishFeatureNames{
+    {{Aberration, "ABERRATION"}, {Blurred, "BLUR"}, {Focused, "DEPTH"}}};
 constexpr int BlurDivisor = 4;
 /// The near plane of a point light's shadow faces; the shader works depths out with the same.
 constexpr float PointShadowNear = 0.05f;
@@ -169,13 +190,10 @@ Painter::Program Painter::compile(const char* vertex, std::initializer_list<cons
 }
 
 Painter::Painter()
-    : surfaces_{compile(shaders::SurfaceVertex, {shaders::Version, shaders::SurfaceFragment}),
-        compile(shaders::SurfaceVertex, {shaders::Version, shaders::Cuts, shaders::SurfaceFragment})}
-    , depth_(compile(shaders::DepthVertex, {shaders::DepthFragment}))
+    : depth_(compile(shaders::DepthVertex, {shaders::DepthFragment}))
     , line_(compile(shaders::LineVertex, {shaders::LineFragment}))
     , flat_(compile(shaders::FlatVertex, {shaders::FlatFragment}))
     , blur_(compile(shaders::ScreenVertex, {shaders::BlurFragment}))
-    , finish_(compile(shaders::ScreenVertex, {shaders::FinishFragment}))
 {
     Gpu::contextAlive = true;
 
@@ -241,8 +259,12 @@ Painter::~Painter()
         glDeleteVertexArrays(1, &array);
     for (const GLuint buffer : {streamBuffer_, flatBuffer_})
         glDeleteBuffers(1, &buffer);
-    for (const Program* program : {&surfaces_[0], &surfaces_[1], &depth_, &line_, &flat_, &blur_, &finish_})
+    for (const Program* program : {&depth_, &line_, &flat_, &blur_})
         glDeleteProgram(program->id);
+    for (const auto* programs : {&surfaces_, &finishes_}) {
+        for (const auto& [features, program] : *programs)
+            glDeleteProgram(program.id);
+    }
 }
 
 void Painter::makeTargets(glm::ivec2 size)
@@ -565,15 +587,18 @@ void Painter::drawSurfaces(
         return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    std::array<Mat4, 2> matrices{NoShadow, NoShadow};
-    std::array<Vec4, 2> infos{};
-    std::array<Vec4, 2> places{};
+    // What all surfaces of this picture share; a program takes it when it is first used for the picture.
+    ++pictureStamp_;
+    picture_ = {viewProjection, eye, lighting.ambient, lighting.fogColor, lighting.fogDensity};
+    picture_.matrices = {NoShadow, NoShadow};
+    picture_.infos = {};
+    picture_.places = {};
     for (std::size_t i = 0; i < 2; ++i) {
         const ShadowMap& map = shadows_[i];
         if (i < lighting.shadowed.size()) {
-            matrices[i] = map.matrix;
-            infos[i] = {map.soft ? 1 : 0, 1.0f / static_cast<float>(map.size), map.point ? 1 : 0, 0};
-            places[i] = Vec4(map.place, map.reach);
+            picture_.matrices[i] = map.matrix;
+            picture_.infos[i] = {map.soft ? 1 : 0, 1.0f / static_cast<float>(map.size), map.point ? 1 : 0, 0};
+            picture_.places[i] = Vec4(map.place, map.reach);
         }
         // A map that no light uses is never sampled.
         glActiveTexture(GL_TEXTURE1 + static_cast<GLenum>(i));
@@ -582,56 +607,131 @@ void Painter::drawSurfaces(
         glBindTexture(GL_TEXTURE_CUBE_MAP, map.cube);
     }
     glActiveTexture(GL_TEXTURE0);
-    for (Program& program : surfaces_) {
+    inUse_ = nullptr;
+    for (const DrawQueue::Draw* draw : draws)
+        drawSurface(*draw, lighting);
+    glBindVertexArray(0);
+}
+
+Painter::Program& Painter::surfaceProgram(std::uint32_t features)
+{
+    auto found = surfaces_.find(features);
+    if (found == surfaces_.end()) {
+        std::string defines;
+        for (const auto& [feature, name] : SurfaceFeatureNames) {
+            if (features & feature)
+                defines += fmt::format("#define {}\n", name);
+        }
+        for (int map = 0; map < 2; ++map)
+            defines += fmt::format("#define MAP{} {}\n", map, (features >> (MapFeatureShift + 3 * map)) & 7);
+        defines += fmt::format("#define LIGHTS {}\n#define DIRECTIONAL {}\n", (features >> LightsShift) & 15,
+            (features >> DirectionalShift) & 15);
+        found = surfaces_
+                    .emplace(features,
+                        compile(shaders::SurfaceVertex, {shaders::Version, defines.c_str(), shaders::SurfaceFragment}))
+                    .first;
+    }
+    Program& program = found->second;
+    if (&program != inUse_) {
         glUseProgram(program.id);
-        uniform(program.at("uViewProjection"), viewProjection);
-        uniform(program.at("uEye"), eye);
-        uniform(program.at("uAmbient"), Vec3(lighting.ambient.r, lighting.ambient.g, lighting.ambient.b));
+        inUse_ = &program;
+    }
+    if (program.stamp != pictureStamp_) {
+        program.stamp = pictureStamp_;
+        uniform(program.at("uViewProjection"), picture_.viewProjection);
+        uniform(program.at("uEye"), picture_.eye);
+        uniform(program.at("uAmbient"), Vec3(picture_.ambient.r, picture_.ambient.g, picture_.ambient.b));
         glUniform4f(
-            program.at("uFog"), lighting.fogColor.r, lighting.fogColor.g, lighting.fogColor.b, lighting.fogDensity);
+            program.at("uFog"), picture_.fogColor.r, picture_.fogColor.g, picture_.fogColor.b, picture_.fogDensity);
         glUniform1i(program.at("uTexture"), 0);
         glUniform1i(program.at("uShadowMap0"), 1);
         glUniform1i(program.at("uShadowMap1"), 2);
         glUniform1i(program.at("uShadowCube0"), 3);
         glUniform1i(program.at("uShadowCube1"), 4);
-        glUniform4fv(program.at("uShadowPlace[0]"), 2, glm::value_ptr(places[0]));
-        glUniformMatrix4fv(program.at("uShadowMatrix[0]"), 2, GL_FALSE, glm::value_ptr(matrices[0]));
-        glUniform4fv(program.at("uShadowInfo[0]"), 2, glm::value_ptr(infos[0]));
-        glUniform1i(program.at("uShadowCount"), static_cast<GLint>(lighting.shadowed.size()));
+        glUniform4fv(program.at("uShadowPlace[0]"), 2, glm::value_ptr(picture_.places[0]));
+        glUniformMatrix4fv(program.at("uShadowMatrix[0]"), 2, GL_FALSE, glm::value_ptr(picture_.matrices[0]));
+        glUniform4fv(program.at("uShadowInfo[0]"), 2, glm::value_ptr(picture_.infos[0]));
     }
-    const Program* inUse = &surfaces_[1];
-    for (const DrawQueue::Draw* draw : draws) {
-        const Material* material = draw->material;
-        const bool cuts = material && (material->revealed || material->getFloat("_DissolveAmount") > 0);
-        Program& program = surfaces_[cuts ? 1 : 0];
-        if (&program != inUse) {
-            glUseProgram(program.id);
-            inUse = &program;
-        }
-        drawSurface(program, *draw, lighting);
-    }
-    glBindVertexArray(0);
+    return program;
 }
 
-void Painter::drawSurface(Program& program, const DrawQueue::Draw& draw, const Lighting& lighting)
+void Painter::drawSurface(const DrawQueue::Draw& draw, const Lighting& lighting)
 {
     using Kind = DrawQueue::Look::Kind;
     const Material* material = draw.material;
     const Kind kind = draw.look.kind;
+    const glm::mat3 turn(draw.matrix);
+    const bool lit =
+        kind == Kind::Surface ? !material || material->lit : material && material->lit && kind == Kind::Glyphs;
+
+    // The lights that matter most to this draw, as many as the quality level allows, those with only a direction
+    // first.
+    std::uint32_t features = 0;
+    int count = 0;
+    int directional = 0;
+    std::array<Vec4, shaders::MostLights> places{}, directions{}, colors{}, cones{};
+    if (lit) {
+        features |= Lit;
+        const Vec3 centre = Vec3(draw.matrix * Vec4(draw.mesh->bounds().center(), 1));
+        const float radius = length(turn * (draw.mesh->bounds().size() * 0.5f));
+        ranked_.clear();
+        for (const Light* light : lighting.lights) {
+            if (const float rank = importance(*light, centre, radius); rank > 0 && light->layers.contains(draw.layer))
+                ranked_.emplace_back(rank, light);
+        }
+        std::ranges::stable_sort(ranked_, std::greater<>(), &std::pair<float, const Light*>::first);
+        const int most = std::min(MostLightsAtLevel[display().qualityLevel()], shaders::MostLights);
+        if (static_cast<int>(ranked_.size()) > most)
+            ranked_.resize(most);
+        std::ranges::stable_partition(
+            ranked_, [](const auto& ranked) { return ranked.second->kind == Light::Kind::Directional; });
+        for (const auto& [rank, light] : ranked_) {
+            const auto map = std::ranges::find(lighting.shadowed, light) - lighting.shadowed.begin();
+            const bool mapped = map < static_cast<std::ptrdiff_t>(lighting.shadowed.size());
+            if (mapped) {
+                const ShadowMap& shadow = shadows_[static_cast<std::size_t>(map)];
+                const std::uint32_t mapKind = (shadow.point ? 3 : 1) + (shadow.soft ? 1 : 0);
+                features |= mapKind << (MapFeatureShift + 3 * static_cast<int>(map));
+            }
+            const float half = toRadians(std::clamp(light->spotAngle, 1.0f, 179.0f)) / 2;
+            const bool spot = light->kind == Light::Kind::Spot;
+            places[count] = Vec4(light->object().position(), static_cast<float>(light->kind));
+            directions[count] = Vec4(light->object().forward(), mapped ? static_cast<float>(map) : -1);
+            colors[count] = Vec4(light->color.r, light->color.g, light->color.b, 1) * light->intensity;
+            // The edge of the cone softens over its outer tenth; a point light's cone takes in everything.
+            cones[count] = {
+                std::max(light->range, 0.01f), spot ? std::cos(half) : -3.0f, spot ? std::cos(half * 0.9f) : -2.0f, 0};
+            if (light->kind == Light::Kind::Directional)
+                ++directional;
+            ++count;
+        }
+        features |= static_cast<std::uint32_t>(count) << LightsShift;
+        features |= static_cast<std::uint32_t>(directional) << DirectionalShift;
+    }
 
     const Texture* texture = draw.look.texture ? draw.look.texture : material ? material->texture.get() : nullptr;
-    glBindTexture(GL_TEXTURE_2D,
-        texture && texture->width() > 0       ? Gpu::image(*texture)
-            : kind == Kind::Dots && !material ? dot_
-                                              : white_);
+    const GLuint image = texture && texture->width() > 0 ? Gpu::image(*texture)
+        : kind == Kind::Dots && !material                ? dot_
+                                                         : 0;
+    glBindTexture(GL_TEXTURE_2D, image ? image : white_);
+    if (image)
+        features |= Textured;
+    const float dissolve = material ? clamp01(material->getFloat("_DissolveAmount")) : 0;
+    if (dissolve > 0)
+        features |= Dissolve;
+    const bool revealed = material && material->revealed;
+    if (revealed)
+        features |= Reveal;
+    if (kind == Kind::Beam)
+        features |= Beam;
+    if (lighting.fogDensity > 0)
+        features |= Fog;
 
+    Program& program = surfaceProgram(features);
     const Color color = (material ? material->color : Color::White) * draw.tint;
     uniform(program.at("uColor"), color);
     const Vec2 tiling = material && !draw.look.texture ? material->tiling : Vec2(1);
     glUniform2f(program.at("uTiling"), tiling.x, tiling.y);
-    const bool lit =
-        kind == Kind::Surface ? !material || material->lit : material && material->lit && kind == Kind::Glyphs;
-    glUniform1i(program.at("uLit"), lit);
 
     Vec3 emission(0);
     if (material && material->hasKeyword("_EMISSION")) {
@@ -640,11 +740,7 @@ void Painter::drawSurface(Program& program, const DrawQueue::Draw& draw, const L
     }
     uniform(program.at("uEmission"), emission);
     glUniform1f(program.at("uGlow"), material ? material->getFloat("_Intensity") : 0);
-    glUniform1f(program.at("uDissolve"), material ? clamp01(material->getFloat("_DissolveAmount")) : 0);
-    glUniform1f(program.at("uBeam"), kind == Kind::Beam ? 1 : 0);
-
-    const bool revealed = material && material->revealed;
-    glUniform1i(program.at("uRevealed"), revealed);
+    glUniform1f(program.at("uDissolve"), dissolve);
     if (revealed) {
         uniform(program.at("uRevealPos"), Vec3(material->getVector("_LightPos")));
         const Vec3 direction = Vec3(material->getVector("_LightDir"));
@@ -658,7 +754,6 @@ void Painter::drawSurface(Program& program, const DrawQueue::Draw& draw, const L
     glUniform1i(program.at("uAdditive"), blend == Material::Blend::Additive);
     glDepthMask(blend == Material::Blend::Opaque ? GL_TRUE : GL_FALSE);
 
-    const glm::mat3 turn(draw.matrix);
     const bool mirrored = glm::determinant(turn) < 0;
     if ((material && material->twoSided) || kind != Kind::Surface) {
         glDisable(GL_CULL_FACE);
@@ -671,38 +766,12 @@ void Painter::drawSurface(Program& program, const DrawQueue::Draw& draw, const L
     const glm::mat3 normals = glm::transpose(glm::inverse(turn));
     glUniformMatrix3fv(program.at("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normals));
 
-    // The lights that matter most to this draw, as many as the quality level allows.
-    int count = 0;
     if (lit) {
-        const Vec3 centre = Vec3(draw.matrix * Vec4(draw.mesh->bounds().center(), 1));
-        const float radius = length(turn * (draw.mesh->bounds().size() * 0.5f));
-        std::vector<std::pair<float, const Light*>> ranked;
-        for (const Light* light : lighting.lights) {
-            if (const float rank = importance(*light, centre, radius); rank > 0 && light->layers.contains(draw.layer))
-                ranked.emplace_back(rank, light);
-        }
-        std::ranges::stable_sort(ranked, std::greater<>(), &std::pair<float, const Light*>::first);
-        const int most = std::min(MostLightsAtLevel[display().qualityLevel()], shaders::MostLights);
-        std::array<Vec4, shaders::MostLights> places{}, directions{}, colors{}, cones{};
-        for (const auto& [rank, light] : ranked) {
-            if (count >= most)
-                break;
-            const auto map = std::ranges::find(lighting.shadowed, light) - lighting.shadowed.begin();
-            const float half = toRadians(std::clamp(light->spotAngle, 1.0f, 179.0f)) / 2;
-            places[count] = Vec4(light->object().position(), static_cast<float>(light->kind));
-            directions[count] = Vec4(light->object().forward(),
-                map < static_cast<std::ptrdiff_t>(lighting.shadowed.size()) ? static_cast<float>(map) : -1);
-            colors[count] = Vec4(light->color.r, light->color.g, light->color.b, 1) * light->intensity;
-            // The edge of the cone softens over its outer tenth.
-            cones[count] = {std::max(light->range, 0.01f), std::cos(half), std::cos(half * 0.9f), 0};
-            ++count;
-        }
         glUniform4fv(program.at("uLightPos[0]"), count, glm::value_ptr(places[0]));
         glUniform4fv(program.at("uLightDir[0]"), count, glm::value_ptr(directions[0]));
         glUniform4fv(program.at("uLightColor[0]"), count, glm::value_ptr(colors[0]));
         glUniform4fv(program.at("uLightCone[0]"), count, glm::value_ptr(cones[0]));
     }
-    glUniform1i(program.at("uLightCount"), count);
 
     const Gpu::MeshBuffers& buffers = Gpu::buffers(*draw.mesh);
     glBindVertexArray(buffers.vertexArray);
@@ -751,6 +820,14 @@ void Painter::postProcess(const Camera& camera)
                            : 0;
     if (focusing)
         iterations = std::max(iterations, 1);
+    const float exposure = profile ? profile->exposure : 0;
+    const float gain = std::exp2(exposure) * (posting ? post->brightness : 1);
+    const float aberration = profile && profile->chromaticAberration ? clamp01(profile->aberrationIntensity) : 0;
+    const std::uint32_t features =
+        (aberration > 0 ? Aberration : 0) | (iterations > 0 ? Blurred : 0) | (focusing ? Focused : 0);
+    // A pass that would change nothing is left out: it would cost a whole picture's worth of pixels.
+    if (features == 0 && gain == 1)
+        return;
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -764,7 +841,8 @@ void Painter::postProcess(const Camera& camera)
     const Target& to = full_[1 - current_];
     glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer);
     glViewport(0, 0, to.size.x, to.size.y);
-    glUseProgram(finish_.id);
+    Program& finish = finishProgram(features);
+    glUseProgram(finish.id);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, from.color);
     glActiveTexture(GL_TEXTURE1);
@@ -772,23 +850,37 @@ void Painter::postProcess(const Camera& camera)
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, depth_texture_);
     glActiveTexture(GL_TEXTURE0);
-    glUniform1i(finish_.at("uPicture"), 0);
-    glUniform1i(finish_.at("uBlurred"), 1);
-    glUniform1i(finish_.at("uDepth"), 2);
-    const float exposure = profile ? profile->exposure : 0;
-    glUniform1f(finish_.at("uGain"), std::exp2(exposure) * (posting ? post->brightness : 1));
-    glUniform1f(
-        finish_.at("uAberration"), profile && profile->chromaticAberration ? clamp01(profile->aberrationIntensity) : 0);
+    glUniform1i(finish.at("uPicture"), 0);
+    glUniform1i(finish.at("uBlurred"), 1);
+    glUniform1i(finish.at("uDepth"), 2);
+    glUniform1f(finish.at("uGain"), gain);
+    glUniform1f(finish.at("uAberration"), aberration);
     const bool wholeBlur = blurs || (profile && profile->blurIterations > 0);
-    glUniform1f(finish_.at("uBlurShare"), wholeBlur ? 1 : 0);
-    glUniform1i(finish_.at("uDepthOfField"), focusing);
-    glUniform1f(finish_.at("uFocus"), profile ? std::max(profile->focusDistance, 0.01f) : 1);
-    glUniform1f(finish_.at("uAperture"), profile ? std::max(profile->aperture, 0.1f) : 1);
-    glUniform2f(finish_.at("uClip"), camera.nearClip, camera.farClip);
+    glUniform1f(finish.at("uBlurShare"), wholeBlur ? 1 : 0);
+    glUniform1f(finish.at("uFocus"), profile ? std::max(profile->focusDistance, 0.01f) : 1);
+    glUniform1f(finish.at("uAperture"), profile ? std::max(profile->aperture, 0.1f) : 1);
+    glUniform2f(finish.at("uClip"), camera.nearClip, camera.farClip);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     current_ = 1 - current_;
+}
+
+Painter::Program& Painter::finishProgram(std::uint32_t features)
+{
+    auto found = finishes_.find(features);
+    if (found == finishes_.end()) {
+        std::string defines;
+        for (const auto& [feature, name] : FinishFeatureNames) {
+            if (features & feature)
+                defines += fmt::format("#define {}\n", name);
+        }
+        found = finishes_
+                    .emplace(features,
+                        compile(shaders::ScreenVertex, {shaders::Version, defines.c_str(), shaders::FinishFragment}))
+                    .first;
+    }
+    return found->second;
 }
 
 void Painter::blur(int iterations)

@@ -4,6 +4,7 @@
 #include "engine/render/window.hpp"
 
 #include <cstdint>
+#include <map>
 #include <unordered_map>
 
 namespace engine {
@@ -30,6 +31,7 @@ private:
     struct Program {
         std::uint32_t id = 0;
         std::unordered_map<std::string, int> places;
+        std::uint64_t stamp = 0; ///< of the picture whose shared values it holds
 
         int at(const std::string& name);
     };
@@ -77,19 +79,38 @@ private:
     void drawCasters(const std::vector<const DrawQueue::Draw*>& casters, const Mat4& viewProjection);
     void drawSurfaces(const std::vector<const DrawQueue::Draw*>& draws, const Mat4& viewProjection, Vec3 eye,
         const Lighting& lighting);
-    void drawSurface(Program& program, const DrawQueue::Draw& draw, const Lighting& lighting);
+    void drawSurface(const DrawQueue::Draw& draw, const Lighting& lighting);
+    /// In use, and holding the picture's shared values.
+    Program& surfaceProgram(std::uint32_t features);
+    Program& finishProgram(std::uint32_t features);
     void drawLines(const Mat4& viewProjection);
     void postProcess(const Camera& camera);
     void blur(int iterations);
     void paintList();
 
-    /// Without and with the parts that cut holes.
-    std::array<Program, 2> surfaces_;
+    /// What all surfaces of one camera's picture share.
+    struct Picture {
+        Mat4 viewProjection{1};
+        Vec3 eye{0};
+        Color ambient;
+        Color fogColor;
+        float fogDensity = 0;
+        std::array<Mat4, 2> matrices{};
+        std::array<Vec4, 2> infos{};
+        std::array<Vec4, 2> places{};
+    };
+
+    /// By their features, each made when first needed.
+    std::map<std::uint32_t, Program> surfaces_;
+    std::map<std::uint32_t, Program> finishes_;
     Program depth_;
     Program line_;
     Program flat_;
     Program blur_;
-    Program finish_;
+    Picture picture_;
+    std::uint64_t pictureStamp_ = 0;
+    const Program* inUse_ = nullptr;
+    std::vector<std::pair<float, const Light*>> ranked_;
 
     std::array<Target, 2> full_; ///< the picture, and the other one that post-processing draws into
     std::array<Target, 2> blurred_; ///< smaller, for blurring

@@ -3,7 +3,6 @@
 namespace engine::shaders {
 
 const char* const Version = "#version 300 es\n";
-const char* const Cuts = "#define CUTS\n";
 
 const char* const SurfaceVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -34,7 +33,23 @@ void main()
 }
 )";
 
+// The features that a surface lacks are left out of its program: a software driver runs both sides of every branch,
+// so a feature behind a switch would cost every pixel. MAP0 and MAP1 name the kind of each shadow map that the
+// surface reads: 0 none, 1 flat, 2 soft flat, 3 cube, 4 soft cube. LIGHTS counts the lights, DIRECTIONAL those of
+// them that come first and have only a direction: a loop of a fixed length is unrolled.
 const char* const SurfaceFragment = R"(
+#ifndef MAP0
+#define MAP0 0
+#endif
+#ifndef MAP1
+#define MAP1 0
+#endif
+#ifndef LIGHTS
+#define LIGHTS 0
+#endif
+#ifndef DIRECTIONAL
+#define DIRECTIONAL 0 // the first lights, whose direction is all they have
+#endif
 precision highp float;
 precision highp sampler2DShadow;
 precision highp samplerCubeShadow;
@@ -48,23 +63,19 @@ out vec4 fragColor;
 
 uniform vec4 uColor;
 uniform sampler2D uTexture;
-uniform bool uLit;
 uniform vec3 uEmission;
 uniform float uGlow;
 uniform float uDissolve;
-uniform bool uRevealed;
 uniform vec3 uRevealPos;
 uniform vec3 uRevealDir;
 uniform float uRevealCos;
 uniform float uRevealRange;
-uniform float uBeam;
 uniform bool uAdditive;
 
-uniform int uLightCount;
-uniform vec4 uLightPos[8];   // w: 0 directional, 1 point, 2 spot
+uniform vec4 uLightPos[8];
 uniform vec4 uLightDir[8];   // w: the shadow map, or -1
 uniform vec4 uLightColor[8];
-uniform vec4 uLightCone[8];  // range, cosine of the outer edge, cosine of the inner edge
+uniform vec4 uLightCone[8];  // range, cosine of the outer edge, cosine of the inner edge (below -1 for a point light)
 uniform vec3 uAmbient;
 uniform vec3 uEye;
 uniform vec4 uFog;           // colour, and density in a
@@ -72,10 +83,10 @@ uniform sampler2DShadow uShadowMap0;
 uniform sampler2DShadow uShadowMap1;
 uniform samplerCubeShadow uShadowCube0;
 uniform samplerCubeShadow uShadowCube1;
-uniform vec4 uShadowInfo[2]; // softness in x, texel size in y, 1 in z for a point light's cube
+uniform vec4 uShadowInfo[2]; // the texel size in y
 uniform vec4 uShadowPlace[2]; // a point light's place, and its range in w
-uniform int uShadowCount;
 
+#ifdef DISSOLVE
 float hash(vec3 p)
 {
     p = fract(p * 0.3183099 + vec3(0.71, 0.113, 0.419));
@@ -93,14 +104,15 @@ float noise(vec3 p)
                   mix(mix(hash(i + vec3(0, 0, 1)), hash(i + vec3(1, 0, 1)), f.x), mix(hash(i + vec3(0, 1, 1)), hash(i + vec3(1, 1, 1)), f.x), f.y), f.z);
     return min(n, 0.999);
 }
+#endif
 
-// How much light a shadow map lets through to this place. `info` holds the softness and the size of a texel.
-float lightLeft(sampler2DShadow map, vec4 place, vec4 info)
+// How much light a shadow map lets through to this place. `info` holds the size of a texel.
+float lightLeft(sampler2DShadow map, vec4 place, vec4 info, bool soft)
 {
     vec3 at = place.xyz / place.w;
     if (at.x <= 0.0 || at.x >= 1.0 || at.y <= 0.0 || at.y >= 1.0 || at.z >= 1.0)
         return 1.0;
-    if (info.x < 0.5)
+    if (!soft)
         return texture(map, at);
     // Each tap already blends four texels.
     float reach = info.y * 0.9;
@@ -109,7 +121,7 @@ float lightLeft(sampler2DShadow map, vec4 place, vec4 info)
 }
 
 // The same for a point light's cube, whose faces keep the depth along the axis that they look down.
-float lightLeftAround(samplerCubeShadow cube, vec4 place, vec4 info)
+float lightLeftAround(samplerCubeShadow cube, vec4 place, vec4 info, bool soft)
 {
     vec3 away = vWorld - place.xyz;
     vec3 size = abs(away);
@@ -119,7 +131,7 @@ float lightLeftAround(samplerCubeShadow cube, vec4 place, vec4 info)
     float near = 0.05;
     float far = place.w;
     float depth = 0.5 * ((far + near) / (far - near) - 2.0 * far * near / ((far - near) * along)) + 0.5;
-    if (info.x < 0.5)
+    if (!soft)
         return texture(cube, vec4(away, depth));
     float reach = along * info.y * 1.8;
     return 0.25 * (texture(cube, vec4(away + vec3(reach, reach, reach), depth)) +
@@ -128,84 +140,93 @@ float lightLeftAround(samplerCubeShadow cube, vec4 place, vec4 info)
                    texture(cube, vec4(away + vec3(-reach, reach, -reach), depth)));
 }
 
+#ifdef LIT
+vec3 lightOf(int i, vec3 toLight, float strength, vec3 normal, vec3 toEye, vec2 shadow)
+{
+    float facing = max(dot(normal, toLight), 0.0);
+    if (strength * facing <= 0.0)
+        return vec3(0.0);
+    float map = uLightDir[i].w;
+    strength *= map < -0.5 ? 1.0 : map < 0.5 ? shadow.x : shadow.y;
+    float shine = max(dot(normal, normalize(toLight + toEye)), 0.0);
+    shine *= shine;
+    shine *= shine;
+    shine *= shine;
+    shine *= shine;
+    shine *= shine; // to the 32nd power
+    return uLightColor[i].rgb * strength * (facing + shine * 0.25);
+}
+#endif
+
 void main()
 {
-#ifdef CUTS
-    if (uDissolve > 0.0 && noise(vWorld * 6.0) < uDissolve)
+#ifdef DISSOLVE
+    float grain = noise(vWorld * 6.0);
+    if (grain < uDissolve)
         discard;
 #endif
-    vec4 albedo = uColor * vColor * texture(uTexture, vUv);
+#ifdef TEXTURED
+    vec4 texel = texture(uTexture, vUv);
+#else
+    vec4 texel = vec4(1.0);
+#endif
+    vec4 albedo = uColor * vColor * texel;
     float revealed = 1.0;
-#ifdef CUTS
-    if (uRevealed) {
-        vec3 toward = vWorld - uRevealPos;
-        float reach = length(toward);
-        float cosine = dot(toward / max(reach, 1e-4), normalize(uRevealDir));
-        revealed = smoothstep(uRevealCos, uRevealCos + 0.01, cosine) * (1.0 - smoothstep(uRevealRange * 0.95, uRevealRange, reach));
-        if (revealed <= 0.0)
-            discard;
-    }
+#ifdef REVEAL
+    vec3 toward = vWorld - uRevealPos;
+    float away = length(toward);
+    float cosine = dot(toward / max(away, 1e-4), normalize(uRevealDir));
+    revealed = smoothstep(uRevealCos, uRevealCos + 0.01, cosine) * (1.0 - smoothstep(uRevealRange * 0.95, uRevealRange, away));
+    if (revealed <= 0.0)
+        discard;
 #endif
 
+#if defined(LIT) || defined(BEAM)
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
     vec3 toEye = normalize(uEye - vWorld);
-    vec3 color = albedo.rgb;
-    if (uLit) {
-        vec3 light = uAmbient;
-        // Each map is read once, whichever lights use it.
-        vec2 shadow = vec2(1.0);
-        if (uShadowCount > 0) {
-            if (uShadowInfo[0].z > 0.5)
-                shadow.x = lightLeftAround(uShadowCube0, uShadowPlace[0], uShadowInfo[0]);
-            else
-                shadow.x = lightLeft(uShadowMap0, vShadow0, uShadowInfo[0]);
-        }
-        if (uShadowCount > 1) {
-            if (uShadowInfo[1].z > 0.5)
-                shadow.y = lightLeftAround(uShadowCube1, uShadowPlace[1], uShadowInfo[1]);
-            else
-                shadow.y = lightLeft(uShadowMap1, vShadow1, uShadowInfo[1]);
-        }
-        for (int i = 0; i < 8; ++i) {
-            if (i >= uLightCount)
-                break;
-            vec3 toLight;
-            float strength = 1.0;
-            float kind = uLightPos[i].w;
-            if (kind < 0.5) {
-                toLight = -uLightDir[i].xyz;
-            } else {
-                vec3 offset = uLightPos[i].xyz - vWorld;
-                float reach = length(offset);
-                toLight = offset / max(reach, 1e-4);
-                float share = clamp(reach / uLightCone[i].x, 0.0, 1.0);
-                strength = (1.0 - share * share) * (1.0 - share * share) / (1.0 + 4.0 * share * share);
-                if (kind > 1.5)
-                    strength *= smoothstep(uLightCone[i].y, uLightCone[i].z, dot(-toLight, uLightDir[i].xyz));
-            }
-            float facing = max(dot(normal, toLight), 0.0);
-            if (strength * facing <= 0.0)
-                continue;
-            float map = uLightDir[i].w;
-            strength *= map < -0.5 ? 1.0 : map < 0.5 ? shadow.x : shadow.y;
-            float shine = pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 32.0) * 0.25;
-            light += uLightColor[i].rgb * strength * (facing + shine);
-        }
-        color *= light;
-    }
-    color += uEmission * texture(uTexture, vUv).rgb + albedo.rgb * uGlow;
-    float alpha = albedo.a * revealed;
-#ifdef CUTS
-    if (uDissolve > 0.0) {
-        float edge = 1.0 - smoothstep(0.0, 0.06, noise(vWorld * 6.0) - uDissolve);
-        color += vec3(1.0, 0.45, 0.1) * edge * 2.0;
-    }
 #endif
-    if (uBeam > 0.0)
-        alpha *= pow(abs(dot(normal, toEye)), 1.5) * uBeam;
+    vec3 color = albedo.rgb;
+#ifdef LIT
+    vec3 light = uAmbient;
+    // Each map is read once, whichever lights use it.
+    vec2 shadow = vec2(1.0);
+#if MAP0 == 1 || MAP0 == 2
+    shadow.x = lightLeft(uShadowMap0, vShadow0, uShadowInfo[0], MAP0 == 2);
+#elif MAP0 == 3 || MAP0 == 4
+    shadow.x = lightLeftAround(uShadowCube0, uShadowPlace[0], uShadowInfo[0], MAP0 == 4);
+#endif
+#if MAP1 == 1 || MAP1 == 2
+    shadow.y = lightLeft(uShadowMap1, vShadow1, uShadowInfo[1], MAP1 == 2);
+#elif MAP1 == 3 || MAP1 == 4
+    shadow.y = lightLeftAround(uShadowCube1, uShadowPlace[1], uShadowInfo[1], MAP1 == 4);
+#endif
+    for (int i = 0; i < DIRECTIONAL; ++i)
+        light += lightOf(i, -uLightDir[i].xyz, 1.0, normal, toEye, shadow);
+    for (int i = DIRECTIONAL; i < LIGHTS; ++i) {
+        vec3 offset = uLightPos[i].xyz - vWorld;
+        float reach = length(offset);
+        vec3 toLight = offset / max(reach, 1e-4);
+        float share = clamp(reach / uLightCone[i].x, 0.0, 1.0);
+        float strength = (1.0 - share * share) * (1.0 - share * share) / (1.0 + 4.0 * share * share);
+        strength *= smoothstep(uLightCone[i].y, uLightCone[i].z, dot(-toLight, uLightDir[i].xyz));
+        light += lightOf(i, toLight, strength, normal, toEye, shadow);
+    }
+    color *= light;
+#endif
+    color += uEmission * texel.rgb + albedo.rgb * uGlow;
+    float alpha = albedo.a * revealed;
+#ifdef DISSOLVE
+    float edge = 1.0 - smoothstep(0.0, 0.06, grain - uDissolve);
+    color += vec3(1.0, 0.45, 0.1) * edge * 2.0;
+#endif
+#ifdef BEAM
+    alpha *= pow(abs(dot(normal, toEye)), 1.5);
+#endif
 
-    float fog = uFog.a > 0.0 ? exp2(-uFog.a * distance(uEye, vWorld)) : 1.0;
+#ifdef FOG
+    float fog = exp2(-uFog.a * distance(uEye, vWorld));
     color = uAdditive ? color * fog : mix(uFog.rgb, color, fog);
+#endif
     fragColor = vec4(color, alpha);
 }
 )";
@@ -301,7 +322,7 @@ void main()
 }
 )";
 
-const char* const FinishFragment = R"(#version 300 es
+const char* const FinishFragment = R"(
 precision highp float;
 in vec2 vUv;
 uniform sampler2D uPicture;
@@ -310,28 +331,28 @@ uniform sampler2D uDepth;
 uniform float uGain;
 uniform float uAberration;
 uniform float uBlurShare;     // 1 blurs all of the picture
-uniform bool uDepthOfField;
 uniform float uFocus;
 uniform float uAperture;
 uniform vec2 uClip;           // near and far
 out vec4 fragColor;
 void main()
 {
-    vec3 sharp;
-    if (uAberration > 0.0) {
-        vec2 shift = (vUv - 0.5) * uAberration * 0.04;
-        sharp = vec3(texture(uPicture, vUv + shift).r, texture(uPicture, vUv).g, texture(uPicture, vUv - shift).b);
-    } else {
-        sharp = texture(uPicture, vUv).rgb;
-    }
+#ifdef ABERRATION
+    vec2 shift = (vUv - 0.5) * uAberration * 0.04;
+    vec3 color = vec3(texture(uPicture, vUv + shift).r, texture(uPicture, vUv).g, texture(uPicture, vUv - shift).b);
+#else
+    vec3 color = texture(uPicture, vUv).rgb;
+#endif
+#ifdef BLUR
     float blur = uBlurShare;
-    if (uDepthOfField) {
-        float depth = texture(uDepth, vUv).r * 2.0 - 1.0;
-        float distance = 2.0 * uClip.x * uClip.y / (uClip.y + uClip.x - depth * (uClip.y - uClip.x));
-        float spread = abs(distance - uFocus) / max(distance, 1e-3) * 4.0 / uAperture;
-        blur = max(blur, clamp(spread, 0.0, 1.0));
-    }
-    vec3 color = mix(sharp, texture(uBlurred, vUv).rgb, blur);
+#ifdef DEPTH
+    float depth = texture(uDepth, vUv).r * 2.0 - 1.0;
+    float distance = 2.0 * uClip.x * uClip.y / (uClip.y + uClip.x - depth * (uClip.y - uClip.x));
+    float spread = abs(distance - uFocus) / max(distance, 1e-3) * 4.0 / uAperture;
+    blur = max(blur, clamp(spread, 0.0, 1.0));
+#endif
+    color = mix(color, texture(uBlurred, vUv).rgb, blur);
+#endif
     fragColor = vec4(color * uGain, 1.0);
 }
 )";

@@ -2,10 +2,11 @@
 
 namespace engine::shaders {
 
-// GLSL ES 3.00 sources of the painter's programs. SurfaceFragment follows the Version line, and the Cuts line for the
-// surfaces that dissolve or are revealed: without them a driver may test depth before shading.
+// GLSL ES 3.00 sources of the painter's programs. SurfaceFragment and FinishFragment follow the Version line and the
+// definitions of the features that a program has: LIT, TEXTURED, DISSOLVE, REVEAL, BEAM, FOG, MAP0 and MAP1 for a
+// surface, ABERRATION, BLUR and DEPTH for the finish. Only the surfaces that dissolve or are revealed cut holes:
+// without them a driver may test depth before shading.
 extern const char* const Version;
-extern const char* const Cuts;
 extern const char* const SurfaceVertex;
 extern const char* const SurfaceFragment;
 extern const char* const DepthVertex;

@@ -3,6 +3,7 @@
 #include "core/common.hpp"
 #include "core/instance.hpp"
 #include "core/system/system_manager.hpp"
+#include "engine/app/log.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
 #include "interface/common/screen_fade.hpp"
@@ -74,6 +75,16 @@ void Tarsel_HelperMessage::onCreate()
 void Tarsel_HelperMessage::onFirstFrame()
 {
     mainCanvasGroup = get<engine::ui::CanvasGroup>();
+    // Reported only: a screen without some of its panels still starts, and the shows that need them are skipped.
+    const std::pair<bool, const char*> required[] = {{bool(TipHelperCanvas), "TipHelperCanvas"},
+        {bool(UseHelperCanvas), "UseHelperCanvas"}, {bool(_MSG_UsoMovement), "_MSG_UsoMovement"},
+        {bool(_MSG_UsoAmuleto), "_MSG_UsoAmuleto"}, {bool(_MSG_UsoLanterna), "_MSG_UsoLanterna"},
+        {bool(_MSG_UsoSimbolos), "_MSG_UsoSimbolos"}, {bool(_MSG_UsoInventario), "_MSG_UsoInventario"},
+        {bool(_MSG_UsoInteract), "_MSG_UsoInteract"}, {bool(_MSG_PlayerThoughts), "_MSG_PlayerThoughts"}};
+    for (const auto& [set, name] : required) {
+        if (!set)
+            engine::logWarning("Você precisa setar o {}", name);
+    }
     if (TipHelperCanvas && !TipText)
         TipText = getTextElement(1, engine::Ref<engine::Object>(TipHelperCanvas->object()));
     if (!playerThoughtsCanvasGroup && _MSG_PlayerThoughts)

@@ -136,6 +136,8 @@ void Tarsel_InventoryItem::_onSelect(bool isPlaySound)
 {
     if (inventory()) {
         if (isPage()) {
+            // Read when shown, so that a change of language is followed.
+            getPageTitle();
             inventory()->ShowObjectInfo(*this, _pageTitle, "");
         } else {
             const System::Tarsel_Text* text = objectText(ObjId);

@@ -107,6 +107,9 @@ void Tarsel_Loading::ShowBlackLoading()
 
 void Tarsel_Loading::ShowLoadingIconOnly()
 {
+    // Only the icon: the last load's percentage, still in its text, is not shown over the game.
+    if (PercentageText)
+        PercentageText->setText("");
     showGroup();
     setActive(TipsGroup, false);
     setActive(BlackGroup, false);

@@ -161,10 +161,14 @@ engine::Routine Tarsel_GameOverMenu::goReload()
         LoadHouseScene();
 }
 
-void Tarsel_GameOverMenu::reloadInto(Scenes scene)
+void Tarsel_GameOverMenu::focusForReload()
 {
     if (const auto& camera = Player::Tarsel_PlayerCamera::Instance)
         camera->SetDOFSettings(ReloadFocus, ReloadAperture);
+}
+
+void Tarsel_GameOverMenu::reloadInto(Scenes scene)
+{
     // As if from the main menu, so that the player is placed at the entry for that arrival.
     if (states())
         states()->CurrentScene = Scenes::A_Menu;
@@ -174,6 +178,7 @@ void Tarsel_GameOverMenu::reloadInto(Scenes scene)
 
 void Tarsel_GameOverMenu::LoadSelectedSave()
 {
+    focusForReload();
     System::Tarsel_Profile* profile = liveProfile();
     if (!profile)
         return;
@@ -183,6 +188,7 @@ void Tarsel_GameOverMenu::LoadSelectedSave()
 
 void Tarsel_GameOverMenu::LoadHouseScene()
 {
+    focusForReload();
     profiles().ClearProfile();
     if (System::Tarsel_Profile* profile = liveProfile())
         profile->TotalDeath = saturatedSum(profile->TotalDeath, 1);

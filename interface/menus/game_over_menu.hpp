@@ -38,6 +38,7 @@ private:
     engine::Routine FadeObject(float start, float end, float length, bool disableAfter, bool cc);
     engine::Routine goReload();
     engine::Routine waitToQuit();
+    void focusForReload();
     void reloadInto(Scenes scene);
     void setUp(bool up);
 

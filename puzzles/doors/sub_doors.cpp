@@ -7,6 +7,7 @@
 #include "engine/physics/rigid_body.hpp"
 #include "interface/hints/helper_message.hpp"
 #include "player/camera/player_camera.hpp"
+#include "puzzles/common/selection_marker.hpp"
 #include "world/common/world_common.hpp"
 
 namespace Tarsel::Puzzles {
@@ -203,10 +204,7 @@ void Tarsel_Puzzle_SubDoors::changeBarEnd()
 
 void Tarsel_Puzzle_SubDoors::placeMarker()
 {
-    const float* height = entryAt(ItemHeight, currBarIndex);
-    if (!UIItem || !height)
-        return;
-    UIItem->setAnchoredPosition({UIItem->anchoredPosition().x, *height});
+    placeSelectionMarker(UIItem, ItemHeight, currBarIndex);
 }
 
 void Tarsel_Puzzle_SubDoors::UI_ChangeBarUp()

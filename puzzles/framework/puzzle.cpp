@@ -18,6 +18,9 @@ namespace {
 
 constexpr float BackButtonDelay = 1; ///< seconds from a close-up view to its Back button
 constexpr float TipSeconds = 15;
+constexpr float PanelLeaveAfterSolve = 1.2f; ///< seconds
+constexpr float PanelRewardAfterLeave = 0.5f; ///< seconds
+constexpr float PanelRemovalAfterReward = 1; ///< seconds
 
 struct ProgressStep {
     PuzzleId id;
@@ -308,6 +311,19 @@ void Tarsel_Puzzle::giveObjectReward(ObjectId id, const engine::Ref<engine::Temp
     if (const auto& view = IGUI::Tarsel_UI3DItem::Instance)
         view->RenderCollectedObject(model, true);
     Interaction::postOnCamera("play_sx_int_item_generic_pickup");
+}
+
+engine::Routine Tarsel_Puzzle::finishInPanel(std::function<void()> reward)
+{
+    solvePuzzle();
+    postSound("play_sx_int_item_jewelrybox_unlock");
+    postSound("play_mx_generic_sti_solve_puzzle");
+    co_await engine::seconds(PanelLeaveAfterSolve);
+    beforeLeavePuzzle();
+    co_await engine::seconds(PanelRewardAfterLeave);
+    remove(PanelRemovalAfterReward);
+    if (reward)
+        reward();
 }
 
 void Tarsel_Puzzle::showTipOnce(const std::string& key, const std::string& text)

@@ -6,6 +6,7 @@
 #include "world/object_id.hpp"
 
 #include <array>
+#include <functional>
 #include <span>
 #include <typeinfo>
 
@@ -128,6 +129,10 @@ protected:
     /// An object given as a reward: collected, named in the message viewer, its model turning in the item view, and
     /// the pick-up sound on the camera.
     static void giveObjectReward(ObjectId id, const engine::Ref<engine::Template>& model);
+    /// The end of a puzzle solved in its own panel (the sliding tiles, the letter wheels): the solve recorded with the
+    /// unlock and solve sounds, `beforeLeavePuzzle` 1.2 s later, and 0.5 s after that the component's removal 1 s
+    /// on and the reward.
+    engine::Routine finishInPanel(std::function<void()> reward);
     /// A tip shown for 15 s the first time its key is met in this profile.
     static void showTipOnce(const std::string& key, const std::string& text);
 

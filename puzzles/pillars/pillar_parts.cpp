@@ -1,6 +1,7 @@
 #include "puzzles/pillars/pillar_parts.hpp"
 
 #include "core/common.hpp"
+#include "interface/inventory/inventory.hpp"
 #include "player/camera/player_camera.hpp"
 
 namespace Tarsel::Puzzles {
@@ -36,6 +37,16 @@ bool allPillarsSolved()
 bool anyPillarUnsolved()
 {
     return !allPillarsSolved();
+}
+
+void interactWithPillar(const std::function<void()>& withoutCrank, const std::function<void()>& enter)
+{
+    if (!profiles().CollectedObject(ObjectId::Crank))
+        return withoutCrank();
+    if (!profiles().IsObjectAtInventory(ObjectId::Crank))
+        return enter();
+    if (const auto& inventory = IGUI::Tarsel_Inventory::Instance)
+        inventory->ShowInventory();
 }
 
 void returnCrank()

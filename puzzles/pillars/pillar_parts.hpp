@@ -8,6 +8,7 @@
 #include "world/object_id.hpp"
 
 #include <array>
+#include <functional>
 #include <span>
 
 namespace Tarsel::Puzzles {
@@ -26,6 +27,10 @@ inline constexpr float PillarRemarkSeconds = 4;
 
 /// The depth of field of a pillar's close view.
 void pillarFocus();
+
+/// A pillar's answer to "Interact", by where the crank is: never found, `withoutCrank`; in the inventory, the
+/// inventory opens for it to be used; in the pillar, `enter`.
+void interactWithPillar(const std::function<void()>& withoutCrank, const std::function<void()>& enter);
 
 /// The crank goes back into the inventory when it was ever collected.
 void returnCrank();

@@ -2,6 +2,7 @@
 
 #include "core/common.hpp"
 #include "engine/input/input.hpp"
+#include "puzzles/common/selection_marker.hpp"
 #include "puzzles/pillars/sword_door.hpp"
 
 namespace Tarsel::Puzzles {
@@ -98,10 +99,7 @@ void Tarsel_Puzzle_PillarTellurium::onStartPuzzle()
 
 void Tarsel_Puzzle_PillarTellurium::placeMarker()
 {
-    const float* height = entryAt(ItemHeight, currBlockIndex);
-    if (!UIItem || !height)
-        return;
-    UIItem->setAnchoredPosition({UIItem->anchoredPosition().x, *height});
+    placeSelectionMarker(UIItem, ItemHeight, currBlockIndex);
 }
 
 void Tarsel_Puzzle_PillarTellurium::onUpdatePuzzle()

@@ -1,7 +1,6 @@
 #include "puzzles/pillars/pillar_variant.hpp"
 
 #include "core/common.hpp"
-#include "interface/inventory/inventory.hpp"
 
 namespace Tarsel::Puzzles {
 namespace {
@@ -39,16 +38,7 @@ bool PillarVariant::AddObject(ObjectId id)
 
 void PillarVariant::beforeStartPuzzle()
 {
-    if (!profiles().CollectedObject(ObjectId::Crank)) {
-        withoutCrank();
-        return;
-    }
-    if (profiles().IsObjectAtInventory(ObjectId::Crank)) {
-        if (const auto& inventory = IGUI::Tarsel_Inventory::Instance)
-            inventory->ShowInventory();
-        return;
-    }
-    Tarsel_Puzzle::beforeStartPuzzle();
+    interactWithPillar([this] { withoutCrank(); }, [this] { Tarsel_Puzzle::beforeStartPuzzle(); });
 }
 
 void PillarVariant::closeLook()

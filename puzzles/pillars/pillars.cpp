@@ -3,8 +3,8 @@
 #include "core/common.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/input/input.hpp"
-#include "interface/inventory/inventory.hpp"
 #include "player/camera/player_camera.hpp"
+#include "puzzles/common/selection_marker.hpp"
 #include "puzzles/pillars/pillar_parts.hpp"
 #include "puzzles/pillars/sword_door.hpp"
 
@@ -122,18 +122,12 @@ void Tarsel_Puzzle_Pillars::startAfterCrank()
 
 void Tarsel_Puzzle_Pillars::beforeStartPuzzle()
 {
-    if (!profiles().CollectedObject(ObjectId::Crank)) {
+    const auto closeLook = [this] {
         const auto* place = entryAt(CameraPositions, currBlockIndex);
         showCloseUp(place ? *place : nullptr, texts().Game_Interactions.TempleTellurianPillarBefore,
             PillarRemarkSeconds, PillarFocus, PillarAperture, true);
-        return;
-    }
-    if (profiles().IsObjectAtInventory(ObjectId::Crank)) {
-        if (const auto& inventory = IGUI::Tarsel_Inventory::Instance)
-            inventory->ShowInventory();
-        return;
-    }
-    Tarsel_Puzzle::beforeStartPuzzle();
+    };
+    interactWithPillar(closeLook, [this] { Tarsel_Puzzle::beforeStartPuzzle(); });
 }
 
 void Tarsel_Puzzle_Pillars::onStartPuzzle()
@@ -256,11 +250,7 @@ void Tarsel_Puzzle_Pillars::changeBarEnd()
 
 void Tarsel_Puzzle_Pillars::UpdateUIPosition()
 {
-    if (UIItem) {
-        if (const auto* height = entryAt(ItemHeight, currBlockIndex)) {
-            UIItem->setAnchoredPosition({UIItem->anchoredPosition().x, *height});
-        }
-    }
+    placeSelectionMarker(UIItem, ItemHeight, currBlockIndex);
     setActive(PuzzleUI_UPButton, currBlockIndex > 0);
     setActive(PuzzleUI_DownButton, currBlockIndex < std::ssize(Blocks) - 1);
 }

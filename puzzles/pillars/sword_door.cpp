@@ -77,6 +77,14 @@ void Tarsel_Puzzle_SwordDoor::onFrame()
     checkIfCanOpenDoor();
 }
 
+// The last pillar's leave settles to Playing 0.2 s after the slide began, among the frame's delayed calls; the slide
+// takes the state back before the frame ends, so that no frame ends in Playing while the door's shot runs.
+void Tarsel_Puzzle_SwordDoor::onLateFrame()
+{
+    if (canOpenDoor)
+        setGameState(GameState::Cutscene);
+}
+
 void Tarsel_Puzzle_SwordDoor::checkIfCanOpenDoor()
 {
     if (!canOpenDoor)

@@ -36,6 +36,7 @@ private:
     void onCreate() override;
     void onFirstFrame() override;
     void onFrame() override;
+    void onLateFrame() override;
 
     void startDelay();
     void showRemark(bool show);

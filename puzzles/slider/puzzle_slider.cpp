@@ -15,9 +15,6 @@ namespace {
 constexpr float MoveLock = 0.1f; ///< seconds before the accept key moves again
 constexpr float DofDistance = 5;
 constexpr float DofAperture = 12;
-constexpr float LeaveAfterSolve = 1.2f; ///< seconds
-constexpr float RewardAfterLeave = 0.5f; ///< seconds
-constexpr float RemovalAfterReward = 1; ///< seconds
 constexpr float PlayerShownAfterLeave = 0.2f; ///< seconds
 
 constexpr std::array OrbHalves{ObjectId::OrbHalf1, ObjectId::OrbHalf2, ObjectId::OrbHalf3};
@@ -170,20 +167,10 @@ void Tarsel_PuzzleSlider::FinishPuzzle()
     if (finished)
         return;
     finished = true;
-    start(finish());
-}
-
-engine::Routine Tarsel_PuzzleSlider::finish()
-{
-    solvePuzzle();
-    postSound("play_sx_int_item_jewelrybox_unlock");
-    postSound("play_mx_generic_sti_solve_puzzle");
-    co_await engine::seconds(LeaveAfterSolve);
-    beforeLeavePuzzle();
-    co_await engine::seconds(RewardAfterLeave);
-    remove(RemovalAfterReward);
-    if (Reward_UI3D)
-        giveReward();
+    start(finishInPanel([this] {
+        if (Reward_UI3D)
+            giveReward();
+    }));
 }
 
 void Tarsel_PuzzleSlider::giveReward()

@@ -58,7 +58,6 @@ private:
     void CheckOrder();
     void clearChanging();
     void waitToShowPlayer();
-    engine::Routine finish();
     void giveReward();
 
     SquareIndexes blankSqr;

@@ -21,9 +21,6 @@ constexpr float TurnLock = 0.22f; ///< seconds between two turns with anything e
 constexpr float CloseUpDofDistance = 1;
 constexpr float CloseUpDofAperture = 2;
 constexpr float JewelboxRemarkSeconds = 4;
-constexpr float LeaveAfterSolve = 1.2f; ///< seconds
-constexpr float RewardAfterLeave = 0.5f; ///< seconds
-constexpr float RemovalAfterReward = 1; ///< seconds
 constexpr float PlayerShownAfterLeave = 0.2f; ///< seconds
 const std::string AllTipKey = "AllTip";
 
@@ -198,19 +195,7 @@ void Tarsel_WheelPuzzle::ValidateAnswer()
     if (!contains(Answers, word))
         return;
     Solved = true;
-    start(finish());
-}
-
-engine::Routine Tarsel_WheelPuzzle::finish()
-{
-    solvePuzzle();
-    postSound("play_sx_int_item_jewelrybox_unlock");
-    postSound("play_mx_generic_sti_solve_puzzle");
-    co_await engine::seconds(LeaveAfterSolve);
-    beforeLeavePuzzle();
-    co_await engine::seconds(RewardAfterLeave);
-    remove(RemovalAfterReward);
-    giveReward();
+    start(finishInPanel([this] { giveReward(); }));
 }
 
 void Tarsel_WheelPuzzle::beforeLeavePuzzle()

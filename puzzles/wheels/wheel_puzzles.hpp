@@ -58,7 +58,6 @@ private:
     void moveWheel(int step);
     void clearChange();
     void clearItemChange();
-    engine::Routine finish();
 
     int _itemIndex = 0;
     bool isChangingItem = false;

@@ -14,7 +14,10 @@ engine::Routine DelaySceneContentLoader::DelayLoading()
     co_await engine::seconds(m_DelayBetweenLoading);
     for (const std::string& path : std::vector(m_ListToLoad)) {
         engine::logInfo("VEK :: DelaySceneContentLoader :: Load :: {}", path);
-        engine::instantiate(engine::content().resource<engine::Template>(path));
+        if (const auto original = engine::content().resource<engine::Template>(path))
+            engine::instantiate(original);
+        else
+            engine::logWarning("VEK :: DelaySceneContentLoader :: no template is named {}", path);
         engine::content().releaseUnused();
         co_await engine::seconds(m_DelayBetweenLoading);
     }

@@ -30,6 +30,9 @@ constexpr float LoadingFade = 0.8f;
 constexpr Scenes UnplacedScenes[] = {
     Scenes::None, Scenes::A_Menu, Scenes::B_TheStrand, Scenes::C_RainHammersGlass, Scenes::O_Credits};
 
+/// The camera's yaw at the backyard's kitchen door, the entry from the house and the place of the yard's saves.
+constexpr float BackyardKitchenYaw = -177;
+
 constexpr const char* ForestAmbience = "play_mx_forest_amb_generic";
 constexpr const char* ForestEntry = "play_mx_forest_sti_enter";
 
@@ -249,14 +252,17 @@ void Tarsel_SceneStarter::SpawnPlayer()
         break;
     case Scenes::E_Backyard:
         if (last == Scenes::D_House || last == Scenes::D_House_Xmas) {
-            enter(PSP_BackyardKitchen, -177.0f);
+            enter(PSP_BackyardKitchen, BackyardKitchenYaw);
             playSceneMusicOnce("play_mx_backyard_sti_enter");
         } else if (last == Scenes::F_Forest) {
             enter(PSP_BackyardGate, 107.0f);
         } else if (last == Scenes::G_Subterrain) {
             enter(PSP_BackyardWeel, 5.0f);
         } else {
-            // A save made in the backyard: the player continues at its save point, by the kitchen door.
+            // A save made in the backyard: the player continues at its save point, by the kitchen door, with the
+            // camera behind him as when he comes out of it.
+            if (camera)
+                camera->SetManualRotation(BackyardKitchenYaw);
             getDefaultSaveRespawn(current, position, rotation);
         }
         break;

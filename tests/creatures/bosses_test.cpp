@@ -2,12 +2,16 @@
 #include "creatures/tellurian/tellurian_brain.hpp"
 #include "creatures/thebes/thebes_brain.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/render/light.hpp"
+#include "player/camera/player_camera.hpp"
 #include "tests/creatures/creature_test.hpp"
 #include "world/mistic/battle/glyph_aura.hpp"
 #include "world/mistic/battle/mistic_moon.hpp"
 
 using namespace Tarsel;
+using Tarsel::ObjectId;
 using XUAI::Scheme::Base::Brain::XUAI_BrainTellurian;
 using XUAI::Scheme::Base::Brain::XUAI_BrainThebes;
 
@@ -107,6 +111,25 @@ TEST_F(Bosses, TheTellurianCowersScreamsAfterTheFirstAndThirdHurtsByDistanceAndD
     EXPECT_EQ(tellurian().calculateAreaDamage(find("Tellurian")->position() + engine::Vec3(0, 0, 10)), 0);
     tellurian().Die();
     EXPECT_TRUE(tellurian().inFinalState());
+}
+
+TEST_F(Bosses, TheAmuletsAimIsNeverPulledOntoTheTellurianThatGlyphsCannotHurt)
+{
+    // Else, standing anywhere near the way to the moon, it takes the ray off the moon.
+    startPlaying();
+    profiles().CollectObject(ObjectId::Flashlight, 1);
+    profiles().CollectObject(ObjectId::OldGodsAmulet, 1);
+    add("Tellurian: {template: creatures/tellurian/tellurian.yaml, position: [-2.5, 0, 8]}");
+    const auto& camera = hub().PComponents.Camera;
+    engine::input().feedPress("Amulet");
+    play(1);
+    ASSERT_TRUE(hub().PStates.IsUsingAmulet);
+    ASSERT_GT(engine::dot(camera->object().forward(),
+                  engine::normalized(find("Tellurian")->position() - camera->object().position())),
+        0.94f)
+        << "well within the aim's reach";
+    const engine::Vec3 centre = find<engine::Collider>("Tellurian")->bounds().center();
+    EXPECT_GT(engine::distance(camera->AimTarget->position(), centre), 1);
 }
 
 TEST_F(Bosses, EachStrikeOnTheMoonSpendsTheCirclesGlyphAndCallsTheNextStepAfterTenSecondsOfPlay)

@@ -35,6 +35,9 @@ TEST_F(Loading, ThePercentageShowsFromNinetyOn)
     };
     EXPECT_EQ(percent(89), "");
     EXPECT_EQ(percent(90), "90%");
+    loading().HideLoading(0.1f);
+    loading().ShowLoadingIconOnly();
+    EXPECT_EQ(find<engine::ui::Text>("Loading/Percent")->text(), "") << "a save shows only the icon, not the last load";
 }
 
 TEST_F(Loading, TheBlackLookAfterTheIconKeepsTheIconSpinningAndHidingFadesOut)

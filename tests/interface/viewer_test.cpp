@@ -63,7 +63,8 @@ Viewer:
 Inventory:
   Canvas: {}
   CanvasGroup: {Alpha: 0}
-  Tarsel_Inventory: {ObjectsPanel: ./Objects, PagessPanel: ./Pages, ExtrasPanel: ./Extras, MessageUsageText: ./Usage}
+  Tarsel_Inventory:
+    {ObjectsPanel: ./Objects, PagessPanel: ./Pages, ExtrasPanel: ./Extras, MessageUsageText: ./Usage, ObjectInfoText: ./Info}
   children:
     Objects:
       children:
@@ -72,6 +73,7 @@ Inventory:
     Pages: {children: {Letter: {Image: {}, Toggle: {}, Tarsel_InventoryItem: {PageId: 4}}}}
     Extras: {}
     Usage: {Text: {}}
+    Info: {Text: {}}
 )");
         frames();
         heard();
@@ -181,6 +183,26 @@ TEST_F(Viewer, TheInventoryOpensInItsFirstSecondAndShowsOnlyWhatIsHeld)
     EXPECT_EQ(text("Inventory/Usage"), "");
 }
 
+TEST_F(Viewer, APageIsNamedAndReadInTheLanguageChosenSinceItWasFirstShown)
+{
+    write("lang/BR.xml", R"(<Tarsel_LanguageDefinition><Language>BR</Language>
+  <IPages><Pages><Tarsel_Text Id="4"><Title>Carta</Title><Text>Um[P]Dois</Text></Tarsel_Text></Pages></IPages>
+</Tarsel_LanguageDefinition>)");
+    liveProfile()->CollectedPages.push_back(4);
+    inventory().ShowInventory();
+    play(0.3f);
+    inventory().MouseGotoPages();
+    const auto letter = find<IGUI::Tarsel_InventoryItem>("Inventory/Pages/Letter");
+    letter->_onSelect(false);
+    EXPECT_EQ(text("Inventory/Info"), "Letter");
+    manager().SetTextLanguage(System::Language::BR);
+    letter->_onSelect(false);
+    EXPECT_EQ(text("Inventory/Info"), "Carta");
+    letter->_onUse();
+    EXPECT_EQ(text("Viewer/Page/Title"), "Carta");
+    EXPECT_EQ(text("Viewer/Page/Text"), "Um");
+}
+
 TEST_F(Viewer, APageReadFromTheInventoryReturnsToItWithoutAUsageHint)
 {
     liveProfile()->CollectedPages.push_back(4);
@@ -204,6 +226,51 @@ TEST_F(Viewer, APageReadFromTheInventoryReturnsToItWithoutAUsageHint)
 }
 
 namespace {
+
+TEST_F(Viewer, AHealAtAPaintingSlotClosesTheScreenOnceAndRefusesNothing)
+{
+    profiles().CollectObject(ObjectId::HealthString, 1);
+    liveProfile()->CurrentHealth = 10;
+    Player::Tarsel_PlayerControl::Instance->PStates.CanIntercatWithPaintWall = true;
+    const int strings = profiles().GetObjectCount(ObjectId::HealthString);
+    inventory().ShowInventory();
+    play(0.3f);
+    heard();
+    find<IGUI::Tarsel_InventoryItem>("Inventory/Objects/Strings")->_onUse();
+    const std::vector<std::string> sounds = heard();
+    EXPECT_EQ(std::ranges::count_if(sounds, [](const std::string& s) { return s.starts_with("play_sx_ui_back"); }), 1);
+    EXPECT_EQ(
+        std::ranges::count_if(sounds, [](const std::string& s) { return s.starts_with("play_sx_ui_negative"); }), 0);
+    EXPECT_EQ(text("Inventory/Usage"), "");
+    EXPECT_EQ(profiles().GetObjectCount(ObjectId::HealthString), strings - 1) << "healed";
+}
+
+TEST_F(Viewer, AnItemInspectedInTheInventoryLeavesNoUsageHintForALaterPage)
+{
+    add(R"(
+Hints:
+  Tarsel_HelperMessage: {_MSG_UsoInventario: ./Bag}
+  children: {Bag: {children: {Action: {Text: {}}, Key: {}, Text: {Text: {}}}}}
+)");
+    const auto pack = add("Pack: {Tarsel_InventoryItem: {ObjId: Backpack, UI3DTemplate: turning.yaml}}");
+    frames();
+    profiles().CollectObject(ObjectId::Backpack, 1);
+    inventory().ShowInventory();
+    play(0.3f);
+    pack->get<IGUI::Tarsel_InventoryItem>()->_onInspect();
+    play(0.4f);
+    press("UI-ACCEPT");
+    play(0.3f);
+    ASSERT_EQ(gameState(), GameState::Inventory);
+    press("UI-CANCEL");
+    play(0.3f);
+    ASSERT_EQ(gameState(), GameState::Playing);
+    viewer().ShowPageContent("4", nullptr, std::nullopt, std::nullopt);
+    press("UI-CANCEL");
+    play(2);
+    EXPECT_EQ(gameState(), GameState::Playing);
+    EXPECT_FALSE(find("Hints/Bag")->activeSelf()) << "the backpack's usage hint belongs to taking it, not to the page";
+}
 
 TEST_F(Viewer, OnlyTheDoorKeysAreTriedOnTheDoorThePlayerStandsAt)
 {

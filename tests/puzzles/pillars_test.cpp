@@ -215,6 +215,27 @@ TEST_F(StonePillars, TheLastPillarOpensTheSwordDoorOnceEvenOverLongFrames)
     EXPECT_THAT(heard(), Not(Contains("play_sx_env_puzzle_sliding_lock_door_open on Slab")));
 }
 
+TEST_F(StonePillars, EveryFrameOfTheSwordDoorsSlideEndsInItsShot)
+{
+    haveCrank();
+    for (PuzzleId id : Pillars)
+        if (id != PuzzleId::TellurianPillar)
+            profiles().SolvePuzzle(id);
+    visitAndSettle();
+    play(3);
+    insertCrank();
+    solveByStick();
+    ASSERT_TRUE(playUntil([&] { return state() == GameState::Cutscene; }, 4));
+    const engine::Ref<engine::Object> slab = find("Sword door/Slab");
+    int frame = 0;
+    while (slab->position().y > -1.3f && frame++ < 600) {
+        frames(1);
+        ASSERT_EQ(state(), GameState::Cutscene) << "at height " << slab->position().y;
+    }
+    ASSERT_TRUE(playUntil([&] { return state() == GameState::Playing; }, 2));
+    EXPECT_NEAR(slab->position().y, -1.5f, 0.21f);
+}
+
 TEST_F(StonePillars, ASolvedPillarIsRestoredAtItsTargetsAndTheDoorOpenAfterThreeSeconds)
 {
     newGame();

@@ -1,4 +1,5 @@
 #include "core/sound/sonq_bank_loader.hpp"
+#include "engine/ui/text.hpp"
 #include "interface/loading/loading.hpp"
 #include "scenes/loader/scene_loader.hpp"
 #include "tests/support/game/core_test.hpp"
@@ -17,7 +18,7 @@ protected:
         writeFirstScene("", test::LoadingScreenInterface);
         write("forest.yaml", R"(
 objects:
-  Late: {DelaySceneContentLoader: {m_ListToLoad: [Tree, Tree], m_DelayBetweenLoading: 0.5}}
+  Late: {DelaySceneContentLoader: {m_ListToLoad: [Tree, Stump, Tree], m_DelayBetweenLoading: 0.5}}
 )");
         write("tree.yaml", "name: Tree");
         write("manifest.yaml", R"(
@@ -56,13 +57,35 @@ TEST_F(SceneLoader, TheScenesDelayedContentComesOneTemplateAPause)
     const auto trees = [&] { return engine::findObject("Tree") ? 1 : 0; };
     EXPECT_EQ(trees(), 0);
     ASSERT_TRUE(playUntil([&] { return trees() == 1; }, 1));
-    play(1.1f);
+    play(1.6f);
     int count = 0;
     engine::scenes().search(engine::Inactive::Include, [&](engine::Object& object) {
         count += object.name() == "Tree";
         return false;
     });
-    EXPECT_EQ(count, 2);
+    EXPECT_EQ(count, 2) << "a name that is no template is passed over";
+    EXPECT_THAT(warnings, Contains(testing::HasSubstr("no template is named Stump")));
+}
+
+TEST_F(SceneLoader, TheBarFillsByStagesThroughTheBlankSceneAndNeverReachesTheEnd)
+{
+    loader().LoadScene(Scenes::F_Forest, nullptr, "");
+    std::vector<std::string> shown;
+    const auto& percent = *find<engine::ui::Text>("_UI/Loading/Percent");
+    bool throughEmpty = false;
+    while (running().scenes().currentName() != "F_Forest") {
+        throughEmpty = throughEmpty || running().scenes().currentName() == "Empty";
+        if (shown.empty() || shown.back() != percent.text())
+            shown.push_back(percent.text());
+        ASSERT_LT(shown.size(), 10u);
+        frames();
+    }
+    play(2);
+    if (shown.back() != percent.text())
+        shown.push_back(percent.text());
+    EXPECT_TRUE(throughEmpty);
+    // Only the last stretch of the bar is written out; the target's load at 0.9 shows 40 + 60 x 0.9.
+    EXPECT_THAT(shown, ElementsAre("", "94%"));
 }
 
 TEST_F(SceneLoader, TheMenuAndTheCinematicScenesLoadBehindTheBlackScreen)

@@ -209,3 +209,23 @@ Tracks:
 }
 
 }
+
+namespace {
+
+TEST_F(SceneShot, AnEndClipCallsAtEveryPauseThatFollowsItsPlay)
+{
+    startPlaying();
+    const auto playing = shot();
+    play(0.2f + 1.2f);
+    engine::Director& director = *playing->ShotDirector;
+    ASSERT_EQ(playing->calls["EventTwo"], 0) << "inside its clip";
+    director.pause();
+    frames(2);
+    EXPECT_EQ(playing->calls["EventTwo"], 1) << "paused after playing";
+    director.play();
+    play(0.5f);
+    EXPECT_EQ(playing->calls["EventTwo"], 2) << "and again at the clip's end";
+    EXPECT_EQ(playing->calls["EventOne"], 1);
+}
+
+}

@@ -126,7 +126,7 @@ TEST_F(SceneStarter, TheSceneCameFromChoosesTheEntryAndOnlyThenIsThePlayerPlayin
         {E_Backyard, D_House_Xmas, 3, -177},
         {E_Backyard, F_Forest, 5, 107},
         {E_Backyard, G_Subterrain, 4, 5},
-        {E_Backyard, A_Menu, 3}, // continuing a save made in the backyard
+        {E_Backyard, A_Menu, 3, -177}, // continuing a save made in the backyard, the camera behind the player
         {F_Forest, E_Backyard, 6, -90},
         {F_Forest, G_Subterrain, 7, 7},
         {F_Forest, A_Menu, 8},

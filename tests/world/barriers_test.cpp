@@ -1,3 +1,4 @@
+#include "engine/animation/animator.hpp"
 #include "engine/render/material.hpp"
 #include "scenes/portals/scene_portal.hpp"
 #include "tests/world/world_test.hpp"
@@ -17,6 +18,13 @@ class Barriers : public test::WorldTest {
 protected:
     void SetUp() override
     {
+        write("plant.yaml", R"(
+type: AnimatorGraph
+Parameters: {Grow: trigger}
+Layers:
+  - Name: Base
+    States: {Small: {}}
+)");
         house(R"(
   Door: {position: [0, 0, 40], Tarsel_Door: {DoorID: HouseGuest}}
   Portal: {position: [0, 0, 50], Tarsel_ScenePortal: {}}
@@ -27,7 +35,9 @@ protected:
   GoopC: {Tarsel_MisticGoop: {GlyphId: 2, Type: Blood, GoopPartA: GoopA, GoopPartB: GoopB, LockedDoor: Door}}
   Frost: {Tarsel_MisticIce: {GlyphId: 0, Type: Sun, Ice: ./Block, Object: Book}, children: {Block: {}}}
   Chain: {Tarsel_MisticChain: {GlyphId: 0, Type: Light, LockedDoor: Door, Pickable: Book, DelayBeforeUnlock: 1, SpeedUnlock: 0.1}}
-  Vase: {Tarsel_MisticPlantOfLife: {GlyphId: 0, Type: Life, PickableObj: Book, Door: Door}}
+  Vase:
+    Tarsel_MisticPlantOfLife: {GlyphId: 0, Type: Life, PickableObj: Book, Door: Door, PlantAnimator: ./Plant}
+    children: {Plant: {Animator: {Graph: plant.yaml}}}
 )");
         visit();
         profiles().LockDoor(DoorId::HouseGuest);
@@ -105,6 +115,19 @@ TEST_F(Barriers, TheVasePlantWaitsForItsDoor)
     EXPECT_THAT(heard(), testing::Contains("play_sx_env_puzzle_plant_dropbook on Vase"));
     play(0.15f);
     EXPECT_FALSE(find("Vase"));
+}
+
+TEST_F(Barriers, AVasePlantFoundUnlockedShowsGrown)
+{
+    profiles().UnlockDoor(DoorId::HouseGuest);
+    part<Mistic::Tarsel::Tarsel_MisticPlantOfLife>("Vase")->UnlockElement();
+    play(0.15f);
+    visit();
+    auto vase = part<Mistic::Tarsel::Tarsel_MisticPlantOfLife>("Vase");
+    vase->DestroyIfUnlocked = false;
+    play(0.45f);
+    EXPECT_TRUE(vase->IsUnlocked);
+    EXPECT_TRUE(find<engine::Animator>("Vase/Plant")->getBool("Grow")) << "found grown, it shows grown";
 }
 
 TEST_F(Barriers, ChainsHoldTheirObjectAndDoorUntilTheyBurst)

@@ -232,4 +232,20 @@ TEST_F(LeverDoors, NoToTheQuestionLeavesTheLeverAsItWas)
     EXPECT_EQ(states().CurrentState, GameState::Question) << "it asks again";
 }
 
+TEST_F(LeverDoors, AQuestionClosedWithoutAnAnswerCanBeAskedAgain)
+{
+    visit();
+    profiles().LockDoor(DoorId::SubterrainTempleLeverDoor);
+    play(0.6f);
+    press("Interact");
+    play(0.3f);
+    ASSERT_EQ(states().CurrentState, GameState::Question);
+    IGUI::Tarsel_YesOrNoPrompt::Instance->HideQuestion(); // as a hit on the player closes it
+    play(0.4f);
+    EXPECT_EQ(states().CurrentState, GameState::Playing);
+    press("Interact");
+    play(0.3f);
+    EXPECT_EQ(states().CurrentState, GameState::Question) << "it asks again";
+}
+
 }

@@ -128,6 +128,20 @@ TEST_F(Elevators, AFloorCallBringsThePlatform)
     EXPECT_EQ(states().CurrentState, GameState::Playing) << "no ride";
 }
 
+TEST_F(Elevators, AfterARideAFloorCallLeavesTheGameAlone)
+{
+    profiles().SolvePuzzle(Puzzles::PuzzleId::GeneratorOne);
+    play(0.1f);
+    ride();
+    play(2.05f);
+    ASSERT_EQ(lift().ElevatorPos, Stop::FirstFloor);
+    states().CurrentState = GameState::Cutscene;
+    stand({0, 0, -20});
+    play(1.1f);
+    EXPECT_FLOAT_EQ(platform(), 4.5f);
+    EXPECT_EQ(states().CurrentState, GameState::Cutscene) << "the ride ended at its own stop";
+}
+
 TEST_F(Elevators, ATwoStopElevatorGoesBackAndForth)
 {
     profiles().SolvePuzzle(Puzzles::PuzzleId::GeneratorOne);

@@ -70,6 +70,14 @@ TEST_F(Chests, OnTheNextVisitTheSecondChestOpensAlone)
     EXPECT_EQ(part<Tarsel_MisticChest>("Second")->state, ChestState::CanOpen) << "a removed partner counts as unlocked";
 }
 
+TEST_F(Chests, OnceTheirObjectIsTakenTheChestsBarNoPortal)
+{
+    profiles().CollectObject(ObjectId::SwanHeart, 1);
+    visit();
+    play(0.45f);
+    EXPECT_TRUE(find<Scene::Tarsel_ScenePortal>("Portal")->CanLoadScene);
+}
+
 class DreamCatchers : public test::WorldTest {
 protected:
     void SetUp() override

@@ -36,6 +36,25 @@ void screenshot(Session& session, const Line& line)
         engine::service<engine::Window>().saveScreenshot(line[0]);
 }
 
+/// `include FILE if PATH [RELATION] VALUE`, or `unless`, runs the file only when the state holds, or does not: the
+/// one branch of a script, for a start that the game draws at random and a player would read off the screen.
+void include(Session& session, const Line& line)
+{
+    if (line.words.size() > 1) {
+        const bool when = line[1] == "if";
+        if (!when && line[1] != "unless")
+            throw Failure(fmt::format("expected \"if\" or \"unless\", found \"{}\"", line[1]));
+        if (line.words.size() < 4)
+            throw Failure("expected: include FILE if PATH [RELATION] VALUE");
+        const bool related = line.words.size() == 5;
+        if (related && !isRelation(line[3]))
+            throw Failure(fmt::format("unknown relation \"{}\"", line[3]));
+        if (holds(lookUp(line[2]), related ? line[3] : "=", line[related ? 4 : 3]) != when)
+            return;
+    }
+    runScript(session, line.folder / line[0]);
+}
+
 void awaitExit(Session& session, const Line& line)
 {
     if (!session.runUntil([] { return engine::application().hasExited(); }, line.number(0, DefaultPatience)))
@@ -51,7 +70,7 @@ constexpr Command Commands[] = {
     {"error", "TEXT", [](Session& session, const Line& line) { session.announceError(line[0]); }},
     {"exited", "[SECONDS]", awaitExit},
     {"restart", "", [](Session& session, const Line&) { session.boot(); }},
-    {"include", "FILE", [](Session& session, const Line& line) { runScript(session, line.folder / line[0]); }},
+    {"include", "FILE [if] [PATH] [RELATION] [VALUE]", include},
 
     // Input and sound
     {"press", "ACTION", press},
@@ -65,9 +84,11 @@ constexpr Command Commands[] = {
     {"monkey", "SECONDS", monkey},
     {"walk", "OBJECT [SECONDS] [until] [PATH] [RELATION] [VALUE]", walk},
     {"aim", "OBJECT [SECONDS]", aim},
+    {"beam", "OBJECT [SECONDS]", beam},
 
     // Widgets
     {"click", "OBJECT", click},
+    {"tap", "OBJECT", tap},
 
     // Drawing
     {"screenshot", "FILE", screenshot},

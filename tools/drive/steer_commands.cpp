@@ -19,6 +19,7 @@ constexpr float WalkingPush = 0.45f; ///< of the moving axes: below the push tha
 constexpr float Arrived = 0.5f; ///< metres, on the ground's plane
 constexpr float AimedDegrees = 2;
 constexpr float MostTurnPush = 20; ///< of the camera axes, as of a mouse that moves that far each step
+constexpr std::string_view FlashlightBeam = "FlashlightBeam"; ///< the light that the player's beam leaves from
 
 engine::Ref<engine::Object> target(const Line& line)
 {
@@ -82,6 +83,22 @@ void steer(Session& session, const Line& line, const char* horizontal, const cha
         throw Failure(fmt::format("{} was not reached", line[0]));
 }
 
+/// The turn of the camera axes that brings the pointer's forward onto the goal, or nothing once it is there.
+std::optional<engine::Vec2> turnToward(const engine::Object& pointer, const engine::Object& goal)
+{
+    const Vec3 way = goal.position() - pointer.position();
+    const float yaw = engine::signedAngle(engine::flattened(pointer.forward()), engine::flattened(way), engine::Up);
+    const float pitch = engine::toDegrees(std::atan2(way.y, engine::length(engine::flattened(way))))
+        - engine::toDegrees(std::asin(std::clamp(pointer.forward().y, -1.0f, 1.0f)));
+    if (std::abs(yaw) < AimedDegrees && std::abs(pitch) < AimedDegrees)
+        return std::nullopt;
+    // Hard while far, easing in so as not to swing past.
+    const auto push = [](float degrees) {
+        return std::abs(degrees) < AimedDegrees / 2 ? 0.0f : std::clamp(degrees / 2, -MostTurnPush, MostTurnPush);
+    };
+    return engine::Vec2(push(yaw), push(pitch));
+}
+
 }
 
 void walk(Session& session, const Line& line)
@@ -106,19 +123,17 @@ void walk(Session& session, const Line& line)
 void aim(Session& session, const Line& line)
 {
     const engine::Ref<engine::Object> goal = target(line);
-    steer(session, line, "Camera Horizontal", "Camera Vertical", [&]() -> std::optional<engine::Vec2> {
-        const engine::Object& camera = view()->object();
-        const Vec3 way = goal->position() - camera.position();
-        const float yaw = engine::signedAngle(engine::flattened(camera.forward()), engine::flattened(way), engine::Up);
-        const float pitch = engine::toDegrees(std::atan2(way.y, engine::length(engine::flattened(way))))
-            - engine::toDegrees(std::asin(std::clamp(camera.forward().y, -1.0f, 1.0f)));
-        if (std::abs(yaw) < AimedDegrees && std::abs(pitch) < AimedDegrees)
-            return std::nullopt;
-        // Hard while far, easing in so as not to swing past.
-        const auto push = [](float degrees) {
-            return std::abs(degrees) < AimedDegrees / 2 ? 0.0f : std::clamp(degrees / 2, -MostTurnPush, MostTurnPush);
-        };
-        return engine::Vec2(push(yaw), push(pitch));
+    steer(session, line, "Camera Horizontal", "Camera Vertical", [&] { return turnToward(view()->object(), *goal); });
+}
+
+void beam(Session& session, const Line& line)
+{
+    const engine::Ref<engine::Object> goal = target(line);
+    steer(session, line, "Camera Horizontal", "Camera Vertical", [&] {
+        const engine::Ref<engine::Object> light = findAnyObject(FlashlightBeam);
+        if (!light)
+            throw Failure("the player has no flashlight beam");
+        return turnToward(*light, *goal);
     });
 }
 

@@ -9,5 +9,8 @@ namespace drive {
 void walk(Session& session, const Line& line);
 /// The view turns until it looks at the object, by the camera axes.
 void aim(Session& session, const Line& line);
+/// The view turns until the flashlight's beam, which leaves from the player's hand, points at the object, as a
+/// player sees where its light falls.
+void beam(Session& session, const Line& line);
 
 }

@@ -74,8 +74,10 @@ engine::Routine Tarsel_LeverDoor::question()
 {
     co_await engine::seconds(AskDelay);
     setGameState(GameState::Question);
-    if (const auto& prompt = IGUI::Tarsel_YesOrNoPrompt::Instance)
+    if (const auto& prompt = IGUI::Tarsel_YesOrNoPrompt::Instance) {
         prompt->ShowQuestion(texts().Game_Interactions.PullLever, object(), "PullLever");
+        asking = true;
+    }
     showPlayer(false);
     if (const auto& camera = Player::Tarsel_PlayerCamera::Instance) {
         camera->GoToPosition(CameraPosition);
@@ -85,6 +87,7 @@ engine::Routine Tarsel_LeverDoor::question()
 
 void Tarsel_LeverDoor::PullLever(bool v)
 {
+    asking = false;
     if (!v) {
         isMovingDoor = false;
         canInteract = true;
@@ -118,8 +121,20 @@ void Tarsel_LeverDoor::removeLever()
     object().destroy();
 }
 
+/// The prompt went without an answer, as when the player is hurt while it shows: the lever can be asked again.
+void Tarsel_LeverDoor::noAnswer()
+{
+    asking = false;
+    canInteract = true;
+    showPlayer(true);
+    if (gameState() == GameState::Question)
+        setGameState(GameState::Playing);
+}
+
 void Tarsel_LeverDoor::onFrame()
 {
+    if (asking && !(IGUI::Tarsel_YesOrNoPrompt::Instance && IGUI::Tarsel_YesOrNoPrompt::Instance->IsVisible))
+        noAnswer();
     if (isMovingLever) {
         leverRot = std::min(leverRot + LeverSpeed * engine::deltaTime(), LeverEndDegrees);
         if (LeverTransform)

@@ -31,6 +31,7 @@ private:
     void askIfPulled(engine::Collider& other);
     engine::Routine question();
     engine::Routine backToPlay();
+    void noAnswer();
     void setFinalPosition();
     void removeLever();
     void stopElevatorRoomMusic();
@@ -38,6 +39,7 @@ private:
     bool isMovingDoor = false;
     bool canInteract = true;
     bool isMovingLever = false;
+    bool asking = false; ///< its question is shown and not yet answered
     float leverRot = 0; ///< degrees so far
 };
 

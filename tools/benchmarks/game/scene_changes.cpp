@@ -16,6 +16,9 @@ constexpr int Changes = 50;
 constexpr int Settled = 5; ///< changes after which the caches are warm
 constexpr double MostGrowth = 0.05; ///< of the memory after the settled changes
 constexpr double FrameSeconds = 1.0 / 60;
+/// The playable scenes, visited in turn: each change replaces one whole scene by another.
+constexpr Tarsel::Scenes Round[] = {
+    Tarsel::Scenes::D_House, Tarsel::Scenes::E_Backyard, Tarsel::Scenes::F_Forest, Tarsel::Scenes::G_Subterrain};
 
 /// Resident memory now, from the kernel's table of the process.
 double residentMegabytes()
@@ -57,8 +60,8 @@ int main()
     }
     double settled = 0;
     for (int change = 1; change <= Changes; ++change) {
-        const Tarsel::Scenes target = change % 2 ? Tarsel::Scenes::E_Backyard : Tarsel::Scenes::D_House;
-        const std::string name = change % 2 ? "E_Backyard" : "D_House";
+        const Tarsel::Scenes target = Round[change % std::size(Round)];
+        const std::string name = engine::enumName(target);
         Tarsel::Scene::Tarsel_SceneLoader::Instance->LoadScene(target, nullptr, "");
         if (!runUntil(
                 game, [&] { return scenes().currentName() == name; }, 30)) {
