@@ -100,8 +100,10 @@ void monkey(Session& session, const Line& line)
     std::map<std::string, int> held; ///< frames left
     std::string lastState;
     double sameStateSeconds = 0;
+    std::vector<std::string> actions; ///< of the game that runs, read again after a boot
     for (auto frames = std::lround(line.number(0) * session.options().framesPerSecond); frames > 0; --frames) {
-        const std::vector<std::string> actions = input().actionNames();
+        if (actions.empty())
+            actions = input().actionNames();
         if (actions.empty())
             throw Failure("no action is bound");
         for (auto action = held.begin(); action != held.end();) {
@@ -123,9 +125,10 @@ void monkey(Session& session, const Line& line)
         }
         session.frame();
 
-        // A player who quits starts the game again, as the random one does.
+        // Random input that quits the game boots it again and goes on.
         if (engine::application().hasExited()) {
             held.clear();
+            actions.clear();
             session.boot();
             lastState.clear();
             continue;
