@@ -94,6 +94,7 @@ void monkey(Session& session, const Line& line)
     constexpr int MostHeldFrames = 90;
     // Random input leaves any state that a player can leave well within this; only Playing and the main menu may last.
     constexpr double MostSecondsInOneState = 120;
+    constexpr float LowestFloor = -30; ///< metres, below every floor of the game
 
     // About one new deed in four frames: a press, a full push or a push part of the way, either way.
     engine::Random& dice = session.monkeyDice();
@@ -101,6 +102,7 @@ void monkey(Session& session, const Line& line)
     std::string lastState;
     double sameStateSeconds = 0;
     std::vector<std::string> actions; ///< of the game that runs, read again after a boot
+    const int lookEvery = std::max(1, session.options().framesPerSecond / 4);
     for (auto frames = std::lround(line.number(0) * session.options().framesPerSecond); frames > 0; --frames) {
         if (actions.empty())
             actions = input().actionNames();
@@ -133,13 +135,19 @@ void monkey(Session& session, const Line& line)
             lastState.clear();
             continue;
         }
+        // Looking the state up costs more than a frame, so it is done a few times a second.
+        if (frames % lookEvery != 0)
+            continue;
         const std::string state = textOf(lookUp("Tarsel_SystemStates.CurrentState")) + " in "
             + textOf(lookUp("Tarsel_SystemStates.CurrentScene"));
-        sameStateSeconds = state == lastState ? sameStateSeconds + 1.0 / session.options().framesPerSecond : 0;
+        sameStateSeconds =
+            state == lastState ? sameStateSeconds + double(lookEvery) / session.options().framesPerSecond : 0;
         lastState = state;
         if (sameStateSeconds > MostSecondsInOneState && !state.starts_with("Playing ")
             && !state.starts_with("MainMenu "))
             throw Failure(fmt::format("random input has not left {} for {:.0f} s", state, MostSecondsInOneState));
+        if (const float* height = lookUp("Player.position.y").as<float>(); height && *height < LowestFloor)
+            throw Failure(fmt::format("the player has fallen out of the world, {}", state));
     }
     for (const auto& [action, frames] : held)
         input().feedAction(action, 0);
