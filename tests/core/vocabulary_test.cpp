@@ -1,5 +1,6 @@
 #include "app/components.hpp"
 #include "core/language/language_definition.hpp"
+#include "core/language/xml_record.hpp"
 #include "engine/audio/sound_bank.hpp"
 #include "engine/storage/xml.hpp"
 #include "tests/support/engine_test.hpp"
@@ -36,6 +37,17 @@ void findEmpty(const engine::Value& value, const std::string& path, std::vector<
             findEmpty({value.type->element(), value.type->at(value.address, i)}, fmt::format("{}[{}]", path, i), empty);
     } else if (const std::string* text = value.as<std::string>(); text && text->empty()) {
         empty.push_back(path);
+    }
+}
+
+/// Gives every text of the record this one.
+void fillTexts(const engine::Value& value, const std::string& text)
+{
+    if (value.type->kind == Kind::Record) {
+        value.type->described()->forEachField(
+            value.address, [&](const std::string&, engine::Value field) { fillTexts(field, text); });
+    } else if (std::string* own = value.as<std::string>()) {
+        *own = text;
     }
 }
 
@@ -91,8 +103,13 @@ protected:
 
 TEST_F(Vocabulary, EveryTextOfTheEnglishRecordIsWrittenAndEveryElementOfItsFileIsRead)
 {
+    // Read over a record without texts: one that the file leaves out would otherwise be the built-in one, which is
+    // not English.
+    Tarsel_LanguageDefinition read;
+    fillTexts(engine::valueOf(read), "");
+    Tarsel::System::readXmlRecord(engine::valueOf(read), engine::XmlElement::parse(readSource("content/lang/EN.xml")));
     std::vector<std::string> empty;
-    findEmpty(engine::valueOf(english), "", empty);
+    findEmpty(engine::valueOf(read), "", empty);
     EXPECT_THAT(empty, testing::IsEmpty());
 
     Tarsel_LanguageDefinition blank;
