@@ -94,20 +94,6 @@ using Tarsel::Common::Tarsel_Damage;
 constexpr float StartDelay = 0.5f;
 constexpr float ScreamSeconds = 2.5f;
 constexpr float JumpReachMargin = 0.5f; ///< beyond the beam's reach by this, the boss jumps
-constexpr float AreaReach = 10; ///< where a landing's damage runs out
-
-struct Tags {
-    engine::NameId damage = engine::nameId("Damage");
-    engine::NameId scream = engine::nameId("Scream");
-    engine::NameId attack = engine::nameId("Attack");
-    engine::NameId death = engine::nameId("Death");
-};
-
-const Tags& tags()
-{
-    static const Tags once;
-    return once;
-}
 
 bool screamsAfter(int cowering)
 {
@@ -319,21 +305,12 @@ void XUAI_BrainTellurian::attacking()
 
 bool XUAI_BrainTellurian::canPerformAction() const
 {
-    const auto& animator = _baseAI ? _baseAI->AIAnimator() : nullptr;
-    if (!animator)
-        return true;
-    const engine::NameId tag = animator->currentState(0).tag;
-    const Tags& known = tags();
-    return tag != known.damage && tag != known.scream && tag != known.attack && tag != known.death;
+    return !_baseAI || bossMayAct(*_baseAI);
 }
 
 float XUAI_BrainTellurian::calculateAreaDamage(engine::Vec3 target) const
 {
-    const ThebesAttacks* drawn = attack(_selectedAttack);
-    if (!drawn)
-        return 0;
-    const float d = glm::distance(_baseAI->object().position(), target);
-    return std::max(0.0f, (AreaReach - d) / AreaReach * drawn->Damage * 2);
+    return bossAreaDamage(*_baseAI, attack(_selectedAttack), target);
 }
 
 void XUAI_BrainTellurian::RegisterArmCollider(::XUAI::XUAI_TEArmTrigger& arm)
@@ -387,11 +364,7 @@ void XUAI_BrainTellurian::stopMovementAndSensor()
 
 void XUAI_BrainTellurian::holdBody()
 {
-    if (const auto& body = _baseAI->AiRigidBody()) {
-        body->setKinematic(true);
-        body->setVelocity({});
-        body->setUsesGravity(false);
-    }
+    bossHoldBody(*_baseAI);
 }
 
 void XUAI_BrainTellurian::Die()

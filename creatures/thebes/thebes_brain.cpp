@@ -55,6 +55,7 @@ constexpr float RemovalWait = 5; ///< seconds after the dissolve
 constexpr float StartDelay = 0.5f;
 constexpr float HalfHealthCoolDown = 0.6f;
 constexpr std::string_view DissolveAmount = "_DissolveAmount";
+constexpr float AreaReach = 10; ///< where a landing's harm runs out
 
 struct Tags {
     engine::NameId damage = engine::nameId("Damage");
@@ -69,6 +70,39 @@ const Tags& tags()
     return once;
 }
 
+}
+
+bool bossMayAct(const XUAI& host)
+{
+    const auto& animator = host.AIAnimator();
+    if (!animator)
+        return true;
+    const engine::NameId tag = animator->currentState(0).tag;
+    const Tags& known = tags();
+    return tag != known.damage && tag != known.scream && tag != known.attack && tag != known.death;
+}
+
+bool bossIsHurting(const XUAI& host)
+{
+    const auto& animator = host.AIAnimator();
+    return animator && animator->currentState(0).tag == tags().damage;
+}
+
+void bossHoldBody(const XUAI& host)
+{
+    if (const auto& body = host.AiRigidBody()) {
+        body->setKinematic(true);
+        body->setVelocity({});
+        body->setUsesGravity(false);
+    }
+}
+
+float bossAreaDamage(const XUAI& host, const ThebesAttacks* drawn, engine::Vec3 target)
+{
+    if (!drawn)
+        return 0;
+    const float d = glm::distance(host.object().position(), target);
+    return std::max(0.0f, (AreaReach - d) / AreaReach * drawn->Damage * 2);
 }
 
 void ThebesAttacks::describe(engine::Type<ThebesAttacks>& type)
@@ -295,21 +329,12 @@ void XUAI_BrainThebes::injured()
 
 bool XUAI_BrainThebes::canPerformAction() const
 {
-    const auto& animator = _baseAI ? _baseAI->AIAnimator() : nullptr;
-    if (!animator)
-        return true;
-    const engine::NameId tag = animator->currentState(0).tag;
-    const Tags& known = tags();
-    return tag != known.damage && tag != known.scream && tag != known.attack && tag != known.death;
+    return !_baseAI || bossMayAct(*_baseAI);
 }
 
 float XUAI_BrainThebes::calculateAreaDamage(engine::Vec3 target) const
 {
-    const ThebesAttacks* drawn = attack(_selectedAttack);
-    if (!drawn)
-        return 0;
-    const float d = glm::distance(_baseAI->object().position(), target);
-    return std::max(0.0f, (10 - d) / 10 * drawn->Damage * 2);
+    return bossAreaDamage(*_baseAI, attack(_selectedAttack), target);
 }
 
 void XUAI_BrainThebes::sendToPlayer(void (Tarsel_PlayerDamage::*entry)(Tarsel_Damage), float damage)
@@ -337,9 +362,9 @@ void XUAI_BrainThebes::ReceiveDamage(Tarsel_Damage damageObj)
     if (!_baseAI || inFinalState())
         return;
     XUAI& ai = *_baseAI;
-    const auto& animator = ai.AIAnimator();
-    if (animator && animator->currentState(0).tag == tags().damage)
+    if (bossIsHurting(ai))
         return;
+    const auto& animator = ai.AIAnimator();
     ai.postSound("play_sx_npc_enemy_king_takedamage");
     if (animator)
         animator->setTrigger("Damage");
@@ -378,11 +403,7 @@ void XUAI_BrainThebes::holdBody()
     armsOff();
     Tarsel::setEnabled(fullbody, false);
     Tarsel::setEnabled(grounder, false);
-    if (const auto& body = _baseAI->AiRigidBody()) {
-        body->setKinematic(true);
-        body->setVelocity({});
-        body->setUsesGravity(false);
-    }
+    bossHoldBody(*_baseAI);
 }
 
 void XUAI_BrainThebes::Die()

@@ -26,6 +26,16 @@ struct ThebesAttacks {
     static void describe(engine::Type<ThebesAttacks>& type);
 };
 
+/// What the two bosses share. A boss may act unless its first layer is in a state tagged "Damage", "Scream", "Attack"
+/// or "Death" (or it has no animator).
+bool bossMayAct(const XUAI& host);
+/// Whether the first layer is in a state tagged "Damage".
+bool bossIsHurting(const XUAI& host);
+/// A falling boss's body: kinematic, still and out of gravity's reach.
+void bossHoldBody(const XUAI& host);
+/// A landing's harm at `target`: twice the attack's damage at the boss's feet, down to nothing at ten metres.
+float bossAreaDamage(const XUAI& host, const ThebesAttacks* drawn, engine::Vec3 target);
+
 class XUAI_BrainThebes;
 
 }
