@@ -146,7 +146,8 @@ void monkey(Session& session, const Line& line)
         if (sameStateSeconds > MostSecondsInOneState && !state.starts_with("Playing ")
             && !state.starts_with("MainMenu "))
             throw Failure(fmt::format("random input has not left {} for {:.0f} s", state, MostSecondsInOneState));
-        if (const float* height = lookUp("Player.position.y").as<float>(); height && *height < LowestFloor)
+        const engine::Value height = lookUp("Player.position.y");
+        if (const float* metres = height.as<float>(); metres && *metres < LowestFloor)
             throw Failure(fmt::format("the player has fallen out of the world, {}", state));
     }
     for (const auto& [action, frames] : held)
