@@ -135,7 +135,7 @@ void monkey(Session& session, const Line& line)
             lastState.clear();
             continue;
         }
-        // Looking the state up costs more than a frame, so it is done a few times a second.
+        // Looking the state up by its path is slow, so it is done four times a second.
         if (frames % lookEvery != 0)
             continue;
         const std::string state = textOf(lookUp("Tarsel_SystemStates.CurrentState")) + " in "
