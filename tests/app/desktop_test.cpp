@@ -677,7 +677,7 @@ TEST_F(DesktopDeviceTest, RealKeysAndPointerPlayToTheFlashlightAndBackToTheMainM
     closeWindow(window);
 }
 
-TEST_F(DesktopDeviceTest, VirtualGamepadPlaysFromTheFrontEndIntoTheHouseAndItsPauseMenu)
+TEST_F(DesktopDeviceTest, VirtualGamepadPlaysToTheFlashlight)
 {
     start(true);
     // A gamepad's events reach only a game that has the focus, as a desktop gives it to a new window.
@@ -686,7 +686,7 @@ TEST_F(DesktopDeviceTest, VirtualGamepadPlaysFromTheFrontEndIntoTheHouseAndItsPa
     display.focus(window);
     const Player player = gamepad();
     playIntoTheHouse(player);
-    openPauseMenu(player, true);
+    takeTheFlashlight(player);
 
     // Closed while another program's window has the focus, the game ends as well.
     const Window other = display.openOther();
