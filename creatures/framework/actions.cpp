@@ -105,8 +105,10 @@ void XUAI_ActionMath::binary()
             break;
         default:
             if (second <= 0) {
+                // By the input both numbers are cleared; by a variable only the float is.
                 a.ValueFloat = 0;
-                a.ValueInteger = 0;
+                if (!byVariable)
+                    a.ValueInteger = 0;
             } else {
                 a.ValueFloat /= second;
             }

@@ -77,6 +77,20 @@ TEST_F(SchemeActions, ArithmeticKeepsTheVariablesTypeAndItsOddRules)
     }
 }
 
+TEST_F(SchemeActions, AFloatDividedByNothingKeepsItsWholeNumberOnlyWhenTheDivisorIsAVariable)
+{
+    const std::string variables = "[{Type: Float, ValueFloat: 3, ValueInteger: 4}, {Type: Float}]";
+    const auto byInput = creatureWith(
+        variables, "[{type: XUAI_ActionMath, VariableAId: 0, VariableBId: 1, Operate: Division, Input: 0}]");
+    EXPECT_EQ(byInput->GetFloatVariable(0), 0);
+    EXPECT_EQ(byInput->GetIntegerVariable(0), 0);
+
+    const auto byVariable = creatureWith(
+        variables, "[{type: XUAI_ActionMath, VariableAId: 0, VariableBId: 1, Operate: Division, Target: Variable}]");
+    EXPECT_EQ(byVariable->GetFloatVariable(0), 0);
+    EXPECT_EQ(byVariable->GetIntegerVariable(0), 4);
+}
+
 TEST_F(SchemeActions, ConditionsStopAtTheFirstThatFailsAndOrderOnlyNumbers)
 {
     struct Case {

@@ -140,6 +140,17 @@ TEST_F(Barriers, ChainsHoldTheirObjectAndDoorUntilTheyBurst)
     EXPECT_FALSE(find("Chain")) << "dissolved";
 }
 
+TEST_F(Barriers, AChainsPoweredSoundEndsWhenTheAmuletIsLowered)
+{
+    flags().IsUsingAmulet = true;
+    part<Tarsel_MisticChain>("Chain")->StartReceivingPower();
+    EXPECT_THAT(heard(), testing::Contains("play_sx_int_chains_amulet on Chain"));
+    flags().IsUsingAmulet = false;
+    frames(2);
+    EXPECT_FALSE(part<Tarsel_MisticChain>("Chain")->IsReceivingPower);
+    EXPECT_THAT(heard(), testing::Contains("stop_sx_int_chains_amulet on Chain")) << "the loop does not play on";
+}
+
 TEST_F(Barriers, AChainWhoseDoorIsOpenedElsewhereLetsGoOfItsObject)
 {
     profiles().UnlockDoor(DoorId::HouseGuest);

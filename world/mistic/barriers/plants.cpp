@@ -186,6 +186,7 @@ void Tarsel_MisticChain::StartReceivingPower()
 
 void Tarsel_MisticChain::StopReceivingPower()
 {
+    // Lowering the amulet clears the power before this call: the loop ends by its own mark alone.
     if (isConsumingSFXActive) {
         isConsumingSFXActive = false;
         postSound("stop_sx_int_chains_amulet");
