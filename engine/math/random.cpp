@@ -1,5 +1,7 @@
 #include "engine/math/random.hpp"
 
+#include <array>
+#include <cmath>
 #include <glm/gtc/noise.hpp>
 #include <random>
 
@@ -54,9 +56,126 @@ float noise(Vec2 point)
     return glm::perlin(point);
 }
 
+namespace {
+
+// Gradient noise over a lattice, worked out one corner at a time: the same sums in the same order as the vector
+// form of it in the maths library, so that both give the same bits. What depends on the lattice alone, the hash of a
+// corner and its gradient, is looked up in tables made by those same sums.
+
+float wrap289(float x)
+{
+    return x - std::floor(x * (1.0f / 289.0f)) * 289.0f;
+}
+
+float permute(float x)
+{
+    return wrap289((x * 34.0f + 1.0f) * x);
+}
+
+struct Gradient {
+    float x, y, z;
+};
+
+Gradient gradientOf(float hash)
+{
+    constexpr auto Seventh = static_cast<float>(1.0 / 7.0);
+    float gx = hash * Seventh;
+    float gy = (std::floor(gx) * Seventh - std::floor(std::floor(gx) * Seventh)) - 0.5f;
+    gx = gx - std::floor(gx);
+    const float gz = 0.5f - std::abs(gx) - std::abs(gy);
+    const float folded = 0.0f < gz ? 0.0f : 1.0f;
+    gx -= folded * ((gx < 0.0f ? 0.0f : 1.0f) - 0.5f);
+    gy -= folded * ((gy < 0.0f ? 0.0f : 1.0f) - 0.5f);
+    const float scale =
+        static_cast<float>(1.79284291400159) - static_cast<float>(0.85373472095314) * (gx * gx + gy * gy + gz * gz);
+    return {gx * scale, gy * scale, gz * scale};
+}
+
+/// A hash is a whole number below this, and so is a wrapped lattice coordinate.
+constexpr int Wrap = 289;
+
+struct LatticeTables {
+    std::array<float, 2 * Wrap> permuted{}; ///< of each sum of two wrapped numbers
+    std::array<Gradient, Wrap> gradients{}; ///< of each hash
+
+    LatticeTables()
+    {
+        for (int i = 0; i < 2 * Wrap; ++i)
+            permuted[static_cast<std::size_t>(i)] = permute(static_cast<float>(i));
+        for (int i = 0; i < Wrap; ++i)
+            gradients[static_cast<std::size_t>(i)] = gradientOf(static_cast<float>(i));
+    }
+};
+
+const LatticeTables& lattice()
+{
+    static const LatticeTables tables;
+    return tables;
+}
+
+/// The whole number that a value holds, or -1 where it holds none below the limit.
+int wholeBelow(float value, int limit)
+{
+    if (!(value >= 0.0f && value < static_cast<float>(limit)))
+        return -1;
+    const int whole = static_cast<int>(value);
+    return static_cast<float>(whole) == value ? whole : -1;
+}
+
+float permuteFast(const LatticeTables& tables, float x)
+{
+    const int whole = wholeBelow(x, 2 * Wrap);
+    return whole >= 0 ? tables.permuted[static_cast<std::size_t>(whole)] : permute(x);
+}
+
+/// The corner's gradient dotted with the offset from the corner.
+float cornerWave(const LatticeTables& tables, float hash, float dx, float dy, float dz)
+{
+    const int whole = wholeBelow(hash, Wrap);
+    const Gradient g = whole >= 0 ? tables.gradients[static_cast<std::size_t>(whole)] : gradientOf(hash);
+    return g.x * dx + g.y * dy + g.z * dz;
+}
+
+float blend(float a, float b, float share)
+{
+    return a * (1.0f - share) + b * share;
+}
+
+float fade(float t)
+{
+    return (t * t * t) * (t * (t * 6.0f - 15.0f) + 10.0f);
+}
+
+}
+
 float noise(Vec3 point)
 {
-    return glm::perlin(point);
+    const LatticeTables& tables = lattice();
+    const Vec3 low = glm::floor(point);
+    const float x0 = wrap289(low.x), y0 = wrap289(low.y), z0 = wrap289(low.z);
+    const float x1 = wrap289(low.x + 1.0f), y1 = wrap289(low.y + 1.0f), z1 = wrap289(low.z + 1.0f);
+    const float fx0 = point.x - low.x, fy0 = point.y - low.y, fz0 = point.z - low.z;
+    const float fx1 = fx0 - 1.0f, fy1 = fy0 - 1.0f, fz1 = fz0 - 1.0f;
+
+    const auto hash = [&](float x) { return permuteFast(tables, x); };
+    const float px0 = hash(x0), px1 = hash(x1);
+    const float h00 = hash(px0 + y0), h10 = hash(px1 + y0), h01 = hash(px0 + y1), h11 = hash(px1 + y1);
+    const auto wave = [&](float corner, float dx, float dy, float dz) {
+        return cornerWave(tables, corner, dx, dy, dz);
+    };
+    const float n000 = wave(hash(h00 + z0), fx0, fy0, fz0);
+    const float n100 = wave(hash(h10 + z0), fx1, fy0, fz0);
+    const float n010 = wave(hash(h01 + z0), fx0, fy1, fz0);
+    const float n110 = wave(hash(h11 + z0), fx1, fy1, fz0);
+    const float n001 = wave(hash(h00 + z1), fx0, fy0, fz1);
+    const float n101 = wave(hash(h10 + z1), fx1, fy0, fz1);
+    const float n011 = wave(hash(h01 + z1), fx0, fy1, fz1);
+    const float n111 = wave(hash(h11 + z1), fx1, fy1, fz1);
+
+    const float fadeX = fade(fx0), fadeY = fade(fy0), fadeZ = fade(fz0);
+    const float near0 = blend(n000, n001, fadeZ), near1 = blend(n100, n101, fadeZ);
+    const float far0 = blend(n010, n011, fadeZ), far1 = blend(n110, n111, fadeZ);
+    return 2.2f * blend(blend(near0, far0, fadeY), blend(near1, far1, fadeY), fadeX);
 }
 
 }
