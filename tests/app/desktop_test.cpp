@@ -591,7 +591,9 @@ protected:
                 player.skip();
                 skipped = waitUntil([&] { return loading(); }, 6s);
             }
-            ASSERT_TRUE(skipped) << "the skip on " << shot << " did nothing";
+            ASSERT_TRUE(skipped) << "the skip on " << shot << " did nothing; the game is "
+                                 << (game->running() ? "running" : "gone") << "\n"
+                                 << gameOutput();
         }
     }
 
