@@ -26,6 +26,9 @@ struct TriggerQuery : btCollisionWorld::ContactResultCallback {
         const auto& other = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (World::isTrigger(other))
             return false;
+        // A lone solid is told apart here, before the costly test of whether the two forms overlap.
+        if (other.getUserIndex() == VolumeObject && !reportable(*static_cast<const Volume*>(other.getUserPointer())))
+            return false;
         // Its own body's solids are all in the body's compound.
         const Body* body = World::bodyOf(other);
         return !(body && body == trigger.body && &other == body->rigid.get()) && !World::isOwnLimb(body, trigger.body);
@@ -37,10 +40,16 @@ struct TriggerQuery : btCollisionWorld::ContactResultCallback {
         const bool triggerFirst = first->getCollisionObject() == trigger.alone.get();
         const btCollisionObjectWrapper& other = triggerFirst ? *second : *first;
         Volume* solid = World::volumeOf(*other.getCollisionObject(), triggerFirst ? secondIndex : firstIndex);
-        if (solid && point.getDistance() <= 0 && (solid->body || trigger.body || trigger.moved)
-            && world.layersCollide(trigger.object().layer(), solid->object().layer()))
+        if (solid && point.getDistance() <= 0 && reportable(*solid))
             found.push_back(solid);
         return 0;
+    }
+
+    /// Whether an overlap with this solid would be reported: two that never move are not.
+    bool reportable(const Volume& solid) const
+    {
+        return (solid.body || trigger.body || trigger.moved)
+            && world.layersCollide(trigger.object().layer(), solid.object().layer());
     }
 };
 

@@ -36,7 +36,7 @@ public:
     /// A window may settle on another size, when the device lacks this one.
     void setResolution(Resolution resolution, bool fullScreen);
 
-    /// From 0 up. Higher levels allow more lights on a surface and a second light with shadows.
+    /// From 0 up. Higher levels allow more lights on a surface, a second light with shadows and wider soft shadows.
     int qualityLevel() const { return qualityLevel_; }
     /// Takes the nearest level there is.
     void setQualityLevel(int level);

@@ -22,6 +22,9 @@ namespace {
 constexpr std::array MostLightsAtLevel{2, 3, 4, 6, 8, 8};
 /// From this quality level on, a second light casts shadows.
 constexpr int SecondShadowLevel = 2;
+/// Below this quality level a soft shadow is read with one tap of the map, which blends four texels, in place of
+/// four taps: the edge softens over one texel of the map, at a quarter of the cost.
+constexpr int WideSoftShadowLevel = 2;
 constexpr std::array ShadowMapSizes{256, 512, 1024, 2048};
 constexpr int DotSize = 32;
 
@@ -382,7 +385,7 @@ void Painter::drawShadows(const Camera& camera)
 bool Painter::drawShadowMap(ShadowMap& map, const Light& light, const Camera& camera)
 {
     map.point = light.kind == Light::Kind::Point;
-    map.soft = light.shadows == Light::Shadows::Soft;
+    map.soft = light.shadows == Light::Shadows::Soft && display().qualityLevel() >= WideSoftShadowLevel;
     if (map.point)
         return drawShadowCube(map, light);
     const int size = ShadowMapSizes[static_cast<std::size_t>(display().shadowResolution)];

@@ -9,6 +9,7 @@
 #include "interface/common/screen_fade.hpp"
 #include "interface/inventory/inventory.hpp"
 #include "interface/message/message.hpp"
+#include "player/camera/player_camera.hpp"
 #include "player/control/player_control.hpp"
 
 namespace Tarsel::IGUI {
@@ -207,8 +208,8 @@ void Tarsel_HelperMessage::ShowTipText(const std::string& text, float duration)
         TipText->object().setActive(true);
     cancelCalls("KillTip");
     callLater("KillTip", duration);
-    if (const auto& player = Player::Tarsel_PlayerControl::Instance)
-        player->postSound("play_sx_ui_tip");
+    if (const auto& player = Player::Tarsel_PlayerControl::Instance; player && player->PComponents.Camera)
+        player->PComponents.Camera->postSound("play_sx_ui_tip");
 }
 
 void Tarsel_HelperMessage::KillTip()

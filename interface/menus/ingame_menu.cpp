@@ -38,6 +38,8 @@ void Tarsel_InGameMenu::describe(engine::Type<Tarsel_InGameMenu>& type)
     type.field("ContinueButton", &Tarsel_InGameMenu::ContinueButton);
     type.field("CheatContainer", &Tarsel_InGameMenu::CheatContainer);
     type.field("TeleportContainer", &Tarsel_InGameMenu::TeleportContainer);
+    type.field("CheatButton", &Tarsel_InGameMenu::CheatButton);
+    type.field("IsVisible", &Tarsel_InGameMenu::IsVisible);
     type.readable("CanControll", &Tarsel_InGameMenu::CanControll);
     type.method("ShowMenu", &Tarsel_InGameMenu::ShowMenu);
     type.method("HideMenu", &Tarsel_InGameMenu::HideMenu);

@@ -21,7 +21,9 @@ public:
     engine::Ref<engine::ui::Button> ContinueButton;
     engine::Ref<engine::Object> CheatContainer;
     engine::Ref<engine::Object> TeleportContainer;
+    engine::Ref<engine::ui::Button> CheatButton; ///< for the scene; the menu does not use it
     bool CanControll = false;
+    bool IsVisible = false; ///< for the scene; the menu neither sets nor reads it
 
     static void describe(engine::Type<Tarsel_InGameMenu>& type);
 

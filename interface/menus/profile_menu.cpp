@@ -11,7 +11,9 @@
 #include "engine/ui/input_line.hpp"
 #include "engine/ui/rect.hpp"
 #include "engine/ui/selectable.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/unicode.hpp"
 #include "interface/common/screen_fade.hpp"
 #include "interface/options/game_options.hpp"
 
@@ -51,6 +53,15 @@ void setInteractable(const engine::Ref<engine::ui::Button>& button, bool interac
         button->setInteractable(interactable);
 }
 
+/// Characters, not bytes: a single letter with an accent is one.
+std::size_t characters(std::string_view text)
+{
+    std::size_t count = 0;
+    for (; !text.empty(); ++count)
+        engine::takeCharacter(text);
+    return count;
+}
+
 bool hasSaves()
 {
     const System::Tarsel_Profile* profile = liveProfile();
@@ -62,18 +73,25 @@ bool hasSaves()
 void Tarsel_MainMenu::describe(engine::Type<Tarsel_MainMenu>& type)
 {
     type.field("MenuCanvas", &Tarsel_MainMenu::MenuCanvas);
+    type.field("BrightnessCanvas", &Tarsel_MainMenu::BrightnessCanvas);
     type.field("ProfilesMenuCanvas", &Tarsel_MainMenu::ProfilesMenuCanvas);
     type.field("MainMenuCanvas", &Tarsel_MainMenu::MainMenuCanvas);
     type.field("NewProfileCanvas", &Tarsel_MainMenu::NewProfileCanvas);
+    type.field("SavingCanvas", &Tarsel_MainMenu::SavingCanvas);
     type.field("DeleteProfileCanvas", &Tarsel_MainMenu::DeleteProfileCanvas);
     type.field("BlockerCanvas", &Tarsel_MainMenu::BlockerCanvas);
     type.field("ConfirmNewGameCanvas", &Tarsel_MainMenu::ConfirmNewGameCanvas);
+    type.field("SelectedProfileName", &Tarsel_MainMenu::SelectedProfileName);
     type.field("ProfileOneText", &Tarsel_MainMenu::ProfileOneText);
     type.field("ProfileTwoText", &Tarsel_MainMenu::ProfileTwoText);
     type.field("ProfileThreeText", &Tarsel_MainMenu::ProfileThreeText);
+    type.field("NoProfileBrightnessSlider", &Tarsel_MainMenu::NoProfileBrightnessSlider);
     type.field("Profile1Btn", &Tarsel_MainMenu::Profile1Btn);
     type.field("NewGameBtn", &Tarsel_MainMenu::NewGameBtn);
     type.field("ContinueBtn", &Tarsel_MainMenu::ContinueBtn);
+    type.field("DeleteProfileMenuBtn", &Tarsel_MainMenu::DeleteProfileMenuBtn);
+    type.field("SaveBtn", &Tarsel_MainMenu::SaveBtn);
+    type.field("CancelBtn", &Tarsel_MainMenu::CancelBtn);
     type.field("DelBtn", &Tarsel_MainMenu::DelBtn);
     type.field("BackDelBtn", &Tarsel_MainMenu::BackDelBtn);
     type.field("SaveProfileBtn", &Tarsel_MainMenu::SaveProfileBtn);
@@ -299,7 +317,7 @@ void Tarsel_MainMenu::GotoNewProfile()
 
 void Tarsel_MainMenu::CreateNewProfile()
 {
-    if (!ProfileInput || ProfileInput->text().size() <= 1)
+    if (!ProfileInput || characters(ProfileInput->text()) <= 1)
         return;
     clearFocus();
     m_MenuState = MenuState::Idle;

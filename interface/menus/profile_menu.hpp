@@ -21,18 +21,24 @@ public:
     static inline engine::Ref<Tarsel_MainMenu> Instance;
 
     engine::Ref<engine::ui::CanvasGroup> MenuCanvas;
+    engine::Ref<engine::ui::CanvasGroup> BrightnessCanvas; ///< for the scene; the menu does not use it
     engine::Ref<engine::ui::CanvasGroup> ProfilesMenuCanvas;
     engine::Ref<engine::ui::CanvasGroup> MainMenuCanvas;
     engine::Ref<engine::ui::CanvasGroup> NewProfileCanvas;
+    engine::Ref<engine::ui::CanvasGroup> SavingCanvas; ///< for the scene; the menu does not use it
     engine::Ref<engine::ui::CanvasGroup> DeleteProfileCanvas;
     engine::Ref<engine::ui::CanvasGroup> BlockerCanvas; ///< stops the pointer while a panel slides
     engine::Ref<engine::ui::CanvasGroup> ConfirmNewGameCanvas;
+    engine::Ref<engine::ui::Text> SelectedProfileName; ///< for the scene; the menu does not use it
     engine::Ref<engine::ui::Text> ProfileOneText;
     engine::Ref<engine::ui::Text> ProfileTwoText;
     engine::Ref<engine::ui::Text> ProfileThreeText;
+    engine::Ref<engine::ui::Slider> NoProfileBrightnessSlider; ///< for the scene; the menu does not use it
     engine::Ref<engine::ui::Button> Profile1Btn;
     engine::Ref<engine::ui::Button> NewGameBtn;
     engine::Ref<engine::ui::Button> ContinueBtn;
+    /// For the scene; the menu does not use them.
+    engine::Ref<engine::ui::Button> DeleteProfileMenuBtn, SaveBtn, CancelBtn;
     engine::Ref<engine::ui::Button> DelBtn;
     engine::Ref<engine::ui::Button> BackDelBtn;
     engine::Ref<engine::ui::Button> SaveProfileBtn;

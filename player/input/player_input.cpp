@@ -85,8 +85,10 @@ void Tarsel_PlayerInput::HandleInput()
             amuletActivatedFL = false;
             states.IsUsingAmulet = false;
         }
+        // Only from the waking's own Action: a screen over it, such as the console, gives that state back when it
+        // closes, and a player who had got up beneath it would then wait in Action for good.
         const bool moved = input().axis("Move Vertical") != 0 || input().axis("Move Horizontal") != 0;
-        if (states.IsSitted && states.CanGetUp && moved)
+        if (states.IsSitted && states.CanGetUp && moved && gameState() == GameState::Action)
             Player->GetUpFromBed();
         return;
     }

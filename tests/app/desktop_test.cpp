@@ -1,6 +1,7 @@
-// The real game on a virtual X display, played by the display's own key and pointer events: from the splash screens
-// through the brightness step and the main menu, past two skipped cinematics, out of bed in the house, into the pause
-// menu and back to the main menu. What the game shows is read from the display's frame buffer.
+// The real game on a virtual X display: from the splash screens through the brightness step and the main menu, past two
+// skipped cinematics, out of bed in the house and to the flashlight on the nightstand, played by the display's own key
+// and pointer events, by a virtual gamepad and by fingers on a touch screen. Closing the window as a desktop does ends
+// the game, whether it has the focus or not. What the game shows is read from the display's frame buffer.
 
 #include "engine/app/temporary_folder.hpp"
 
@@ -16,9 +17,14 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+// Last: its macros would change the words of the headers above.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 extern char** environ;
 
@@ -97,6 +103,8 @@ public:
 
     void signal(int number) { kill(pid_, number); }
 
+    pid_t id() const { return pid_; }
+
     /// The exit code, or 128 plus the signal that ended it.
     int code() const
     {
@@ -150,9 +158,92 @@ public:
         if (number.empty())
             throw std::runtime_error("the virtual display did not start");
         name_ = ":" + number;
+        client_ = XOpenDisplay(name_.c_str());
+        if (!client_)
+            throw std::runtime_error("the virtual display cannot be reached");
     }
 
+    ~VirtualDisplay()
+    {
+        if (client_)
+            XCloseDisplay(client_);
+    }
+
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
     const std::string& name() const { return name_; }
+
+    /// The top-level window of a process, or 0 while it has none.
+    Window windowOf(pid_t process) const
+    {
+        const Atom owner = XInternAtom(client_, "_NET_WM_PID", False);
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        Window found = 0;
+        if (!XQueryTree(client_, DefaultRootWindow(client_), &root, &parent, &children, &count))
+            return 0;
+        for (unsigned i = 0; i < count && !found; ++i) {
+            Atom type = 0;
+            int format = 0;
+            unsigned long items = 0;
+            unsigned long left = 0;
+            unsigned char* value = nullptr;
+            if (XGetWindowProperty(
+                    client_, children[i], owner, 0, 1, False, XA_CARDINAL, &type, &format, &items, &left, &value)
+                    == Success
+                && value) {
+                if (items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(value)) == process)
+                    found = children[i];
+                XFree(value);
+            }
+        }
+        if (children)
+            XFree(children);
+        return found;
+    }
+
+    /// Gives a window the keyboard, as a desktop does with the window that the user picks.
+    void focus(Window window) const
+    {
+        XSetInputFocus(client_, window, RevertToPointerRoot, CurrentTime);
+        XSync(client_, False);
+    }
+
+    Window focused() const
+    {
+        Window window = 0;
+        int revert = 0;
+        XGetInputFocus(client_, &window, &revert);
+        return window;
+    }
+
+    /// A small window of another program, shown and given the focus.
+    Window openOther()
+    {
+        const Window window = XCreateSimpleWindow(client_, DefaultRootWindow(client_), 10, 10, 200, 100, 0, 0, 0);
+        XSelectInput(client_, window, StructureNotifyMask);
+        XMapRaised(client_, window);
+        for (XEvent event; XWindowEvent(client_, window, StructureNotifyMask, &event), event.type != MapNotify;) {}
+        focus(window);
+        return window;
+    }
+
+    /// Asks a window to close through the window manager's protocol, as a desktop's close button does.
+    void askToClose(Window window) const
+    {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(client_, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(client_, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(client_, window, False, NoEventMask, &event);
+        XSync(client_, False);
+    }
 
     /// The colour at a point of the screen now.
     Colour at(int x, int y) const
@@ -199,6 +290,7 @@ private:
     engine::TemporaryFolder folder_;
     std::optional<Process> server_;
     std::string name_;
+    Display* client_ = nullptr;
 };
 
 class DesktopTest : public testing::Test {
@@ -275,6 +367,75 @@ protected:
             });
     }
 
+    /// Starts the game with its own data folder; with virtual devices, these come in through a named pipe.
+    void start(bool virtualDevices = false)
+    {
+        std::vector<std::string> settings{"DISPLAY=" + display.name(), "LP_NUM_THREADS=2"};
+        if (virtualDevices) {
+            const std::filesystem::path channel = folder.path() / "devices";
+            ASSERT_EQ(mkfifo(channel.c_str(), 0600), 0);
+            settings.push_back("LD_PRELOAD=" + std::string(TARSEL_VIRTUAL_DEVICES));
+            settings.push_back("TARSEL_VIRTUAL_DEVICES=" + channel.string());
+        }
+        // The software driver draws on two threads: enough here, and kinder to the tests beside it.
+        game.emplace(std::vector<std::string>{TARSEL_PROGRAM, "--data-dir", (folder.path() / "data").string()},
+            settings, folder.path() / "game.log");
+    }
+
+    /// Sends a line to the virtual devices, once the game listens.
+    void command(const std::string& line)
+    {
+        if (channel_ < 0) {
+            const Clock::time_point deadline = Clock::now() + 30s;
+            while ((channel_ = open((folder.path() / "devices").c_str(), O_WRONLY | O_NONBLOCK)) < 0
+                && Clock::now() < deadline && game->running())
+                std::this_thread::sleep_for(50ms);
+            ASSERT_GE(channel_, 0) << "the game does not listen to the virtual devices" << gameOutput();
+        }
+        const std::string text = line + "\n";
+        ASSERT_EQ(write(channel_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    }
+
+    /// A finger put on the screen at a point of it, then lifted.
+    void touch(int x, int y, int finger = 1)
+    {
+        const std::string at =
+            fmt::format("{} {} {}", finger, static_cast<float>(x) / Width, static_cast<float>(y) / Height);
+        command("finger down " + at);
+        std::this_thread::sleep_for(150ms);
+        command("finger up " + at);
+    }
+
+    void padButton(int button, std::chrono::milliseconds held = 150ms)
+    {
+        command(fmt::format("button {} 1", button));
+        std::this_thread::sleep_for(held);
+        command(fmt::format("button {} 0", button));
+    }
+
+    /// The game's window, once it has one.
+    Window gameWindow()
+    {
+        Window window = 0;
+        waitUntil([&] { return (window = display.windowOf(game->id())) != 0; }, 20s);
+        return window;
+    }
+
+    /// Closes the window as a desktop does; the game must end well, having logged no error.
+    void closeWindow(Window window)
+    {
+        display.askToClose(window);
+        ASSERT_TRUE(game->finish(20s)) << "the game goes on after its window was closed" << gameOutput();
+        EXPECT_EQ(game->code(), 0) << gameOutput();
+        EXPECT_EQ(gameOutput().find("Error:"), std::string::npos) << gameOutput();
+    }
+
+    void TearDown() override
+    {
+        if (channel_ >= 0)
+            close(channel_);
+    }
+
     std::string gameOutput() const
     {
         std::ifstream file(folder.path() / "game.log");
@@ -284,64 +445,206 @@ protected:
     VirtualDisplay display;
     engine::TemporaryFolder folder;
     std::optional<Process> game;
+
+private:
+    int channel_ = -1;
 };
 
-// The colours of the front end and of the pause menu at 1280x720.
+// The colours of the front end, of the pause menu and of the item screen at 1280x720.
 constexpr Colour Panel{21, 23, 29};
 constexpr Colour Button{28, 31, 38};
 constexpr Colour Backdrop{12, 13, 17};
 constexpr Colour Gold{160, 120, 48};
+constexpr Colour ItemPanel{19, 21, 27};
+constexpr Colour White{255, 255, 255};
 
 const std::initializer_list<Mark> BrightnessScreen{{400, 444, Gold}, {300, 170, Panel}, {640, 100, Backdrop}};
 const std::initializer_list<Mark> MainMenu{{470, 290, Button}, {470, 404, Button}, {700, 200, Backdrop}};
 const std::initializer_list<Mark> PauseMenu{{440, 230, Panel}, {633, 260, Gold}, {470, 470, Button}};
+// The flashlight's white lens beside its panel, with the panel's OK button.
+const std::initializer_list<Mark> FlashlightTaken{
+    {478, 237, White}, {900, 400, ItemPanel}, {700, 300, ItemPanel}, {1040, 590, Button}};
 
-TEST_F(DesktopTest, RealKeysAndPointerPlayFromTheFrontEndIntoTheHouseAndItsPauseMenu)
-{
-    game.emplace(std::vector<std::string>{TARSEL_PROGRAM, "--data-dir", (folder.path() / "data").string()},
-        // The software driver draws on two threads: enough here, and kinder to the tests beside it.
-        std::vector<std::string>{"DISPLAY=" + display.name(), "LP_NUM_THREADS=2"}, folder.path() / "game.log");
+// Where the pointer or a finger finds things.
+constexpr std::pair NewGameButton{300, 276};
+constexpr std::pair SkipButton{1146, 658};
+constexpr std::pair ItemScreenOk{1040, 590};
+// The centre of the touch controls' stick at the bottom left, and their interact button at the bottom right, touched
+// above the place where the item screen's OK button comes.
+constexpr std::pair TouchStick{260, 460};
+constexpr std::pair TouchInteract{1140, 540};
 
-    // The first run asks for the brightness once the splash and the notice are over; keys move to its button.
-    ASSERT_TRUE(waitFor(BrightnessScreen, 40s)) << display.describe(BrightnessScreen) << gameOutput();
-    ASSERT_FALSE(display.showsAll(MainMenu));
-    tap("Right", 300ms);
-    std::this_thread::sleep_for(200ms);
-    tap("Return");
-    ASSERT_TRUE(waitFor(MainMenu, 10s)) << display.describe(MainMenu) << gameOutput();
+// The virtual gamepad's buttons and axes, in the library's order.
+constexpr int PadSouth = 0;
+constexpr int PadWest = 2;
+constexpr int PadDown = 12;
+constexpr int PadRight = 14;
+constexpr int PadLeftX = 0;
+constexpr int PadLeftY = 1;
 
-    // The pointer starts a new game; the beach's and the car's cinematics are skipped by their offers, which free the
-    // pointer that the cinematics had captured.
-    clickAt(300, 276);
-    // A click that a slow machine takes while the pointer is still captured is lost; a click during a cinematic also
-    // offers the skip again.
-    for (const char* shot : {"the beach", "the car"}) {
-        ASSERT_TRUE(waitUntil([&] { return skipOffered(); }, 30s)) << "no skip offer on " << shot << gameOutput();
-        bool skipped = false;
-        for (int attempt = 0; attempt < 3 && !skipped; ++attempt) {
-            if (!waitUntil([&] { return skipOffered(); }, 5s))
-                clickAt(640, 360);
-            std::this_thread::sleep_for(500ms);
-            clickAt(1146, 658);
-            skipped = waitUntil([&] { return loading(); }, 6s);
-        }
-        ASSERT_TRUE(skipped) << "the skip on " << shot << " did nothing";
+/// How one kind of device plays the stretch from the first screen to the flashlight.
+struct Player {
+    std::function<void()> confirmBrightness;
+    std::function<void()> startNewGame;
+    std::function<void()> offerSkip;
+    std::function<void()> skip;
+    // Walks toward the nightstand, to +z and -x from the bedside, so that he faces the flashlight, or stops.
+    std::function<void(bool)> walkToNightstand;
+    std::function<void()> interact;
+    std::function<void()> acceptItem;
+};
+
+class DesktopDeviceTest : public DesktopTest {
+protected:
+    Player keyboardAndMouse()
+    {
+        return {.confirmBrightness =
+                    [this] {
+                        tap("Right", 300ms);
+                        std::this_thread::sleep_for(200ms);
+                        tap("Return");
+                    },
+            .startNewGame = [this] { clickAt(NewGameButton.first, NewGameButton.second); },
+            .offerSkip = [this] { clickAt(640, 360); },
+            .skip = [this] { clickAt(SkipButton.first, SkipButton.second); },
+            .walkToNightstand =
+                [this](bool walking) {
+                    device({walking ? "keydown" : "keyup", "a"});
+                    device({walking ? "keydown" : "keyup", "s"});
+                },
+            .interact = [this] { tap("e"); },
+            .acceptItem = [this] { clickAt(ItemScreenOk.first, ItemScreenOk.second); }};
     }
 
-    // In the house the player lies in bed until the cinematic ends; a step gets him up, and only then, in play, does
-    // the pause key open the pause menu. The key is pressed only while no menu shows, and the menu counts once it
-    // stays: a slow machine fades it slowly.
-    ASSERT_FALSE(display.showsAll(PauseMenu));
+    Player gamepad()
+    {
+        return {.confirmBrightness =
+                    [this] {
+                        padButton(PadRight, 300ms);
+                        std::this_thread::sleep_for(200ms);
+                        padButton(PadSouth);
+                    },
+            // A first move of the stick or the pad selects the menu's first entry.
+            .startNewGame =
+                [this] {
+                    padButton(PadDown);
+                    std::this_thread::sleep_for(300ms);
+                    padButton(PadSouth);
+                },
+            // The offer comes by itself a moment into a cinematic.
+            .offerSkip = [] {},
+            .skip = [this] { padButton(PadSouth); },
+            .walkToNightstand =
+                [this](bool walking) {
+                    command(fmt::format("axis {} {}", PadLeftX, walking ? -32768 : 0));
+                    // The library's stick counts down as positive.
+                    command(fmt::format("axis {} {}", PadLeftY, walking ? 32767 : 0));
+                },
+            .interact = [this] { padButton(PadWest); },
+            .acceptItem = [this] { padButton(PadSouth); }};
+    }
+
+    Player fingers()
+    {
+        return {.confirmBrightness = [this] { touch(640, 542); },
+            .startNewGame = [this] { touch(NewGameButton.first, NewGameButton.second); },
+            .offerSkip = [this] { touch(640, 360); },
+            .skip = [this] { touch(SkipButton.first, SkipButton.second); },
+            .walkToNightstand =
+                [this](bool walking) {
+                    const auto [x, y] = TouchStick;
+                    if (!walking) {
+                        command(fmt::format("finger up 7 {} {}", (x - 80.0f) / Width, (y + 80.0f) / Height));
+                        return;
+                    }
+                    command(fmt::format(
+                        "finger down 7 {} {}", static_cast<float>(x) / Width, static_cast<float>(y) / Height));
+                    for (int step = 1; step <= 4; ++step) {
+                        std::this_thread::sleep_for(50ms);
+                        command(fmt::format(
+                            "finger move 7 {} {}", (x - 20.0f * step) / Width, (y + 20.0f * step) / Height));
+                    }
+                },
+            .interact = [this] { touch(TouchInteract.first, TouchInteract.second, 8); },
+            .acceptItem = [this] { touch(ItemScreenOk.first, ItemScreenOk.second); }};
+    }
+
+    /// From the first screen of a first run to the house, where the player lies in bed.
+    void playIntoTheHouse(const Player& player)
+    {
+        // The first run asks for the brightness once the splash and the notice are over.
+        ASSERT_TRUE(waitFor(BrightnessScreen, 40s)) << display.describe(BrightnessScreen) << gameOutput();
+        ASSERT_FALSE(display.showsAll(MainMenu));
+        player.confirmBrightness();
+        ASSERT_TRUE(waitFor(MainMenu, 10s)) << display.describe(MainMenu) << gameOutput();
+
+        // A new game; the beach's and the car's cinematics are skipped by their offers. An offer taken while a slow
+        // machine still holds the pointer captured is lost, and a click during a cinematic offers the skip again.
+        player.startNewGame();
+        for (const char* shot : {"the beach", "the car"}) {
+            ASSERT_TRUE(waitUntil([&] { return skipOffered(); }, 30s)) << "no skip offer on " << shot << gameOutput();
+            bool skipped = false;
+            for (int attempt = 0; attempt < 3 && !skipped; ++attempt) {
+                if (!waitUntil([&] { return skipOffered(); }, 5s))
+                    player.offerSkip();
+                std::this_thread::sleep_for(500ms);
+                player.skip();
+                skipped = waitUntil([&] { return loading(); }, 6s);
+            }
+            ASSERT_TRUE(skipped) << "the skip on " << shot << " did nothing; the game is "
+                                 << (game->running() ? "running" : "gone") << "\n"
+                                 << gameOutput();
+        }
+    }
+
+    /// Out of bed and to the flashlight's item screen, and past it back into play.
+    void takeTheFlashlight(const Player& player)
+    {
+        // In the house the player lies in bed until the waking ends; the first step gets him up. He walks on toward
+        // the nightstand and reaches for the flashlight until it is his: the item screen counts once it stays.
+        ASSERT_FALSE(display.showsAll(FlashlightTaken));
+        // Short steps, each followed by a reach, keep him within the flashlight's reach on a slow machine too.
+        const Clock::time_point deadline = Clock::now() + 60s;
+        bool taken = false;
+        while (!taken && Clock::now() < deadline && game->running()) {
+            player.walkToNightstand(true);
+            std::this_thread::sleep_for(250ms);
+            player.walkToNightstand(false);
+            player.interact();
+            taken = waitFor(FlashlightTaken, 700ms);
+        }
+        ASSERT_TRUE(taken) << display.describe(FlashlightTaken) << gameOutput();
+        std::this_thread::sleep_for(600ms);
+        ASSERT_TRUE(display.showsAll(FlashlightTaken)) << display.describe(FlashlightTaken);
+
+        // Its OK button gives the player back his house.
+        bool back = false;
+        for (int attempt = 0; attempt < 3 && !back; ++attempt) {
+            player.acceptItem();
+            back = waitUntil([&] { return !display.showsAll(FlashlightTaken); }, 3s);
+        }
+        ASSERT_TRUE(back) << "the item screen stays" << gameOutput();
+    }
+};
+
+TEST_F(DesktopDeviceTest, RealKeysAndPointerPlayToTheFlashlightAndBackToTheMainMenu)
+{
+    start();
+    const Player player = keyboardAndMouse();
+    playIntoTheHouse(player);
+    takeTheFlashlight(player);
+
+    // In play, the pause key opens the pause menu. The key is pressed only while no menu shows, and the menu counts
+    // once it stays: a slow machine fades it slowly.
     const auto paused = [&] {
         if (!waitFor(PauseMenu, 3s))
             return false;
         std::this_thread::sleep_for(600ms);
         return display.showsAll(PauseMenu);
     };
-    const Clock::time_point deadline = Clock::now() + 60s;
+    const Clock::time_point deadline = Clock::now() + 30s;
     bool inPauseMenu = false;
     while (!inPauseMenu && Clock::now() < deadline && game->running()) {
-        tap("w", 300ms);
         tap("Escape");
         inPauseMenu = paused();
     }
@@ -352,11 +655,41 @@ TEST_F(DesktopTest, RealKeysAndPointerPlayFromTheFrontEndIntoTheHouseAndItsPause
     clickAt(640, 459);
     ASSERT_TRUE(waitFor(MainMenu, 60s)) << display.describe(MainMenu) << gameOutput();
 
-    // Asked to end as a desktop does, the game ends well, having logged no error.
-    game->signal(SIGTERM);
-    ASSERT_TRUE(game->finish(10s));
-    EXPECT_EQ(game->code(), 0) << gameOutput();
-    EXPECT_EQ(gameOutput().find("Error:"), std::string::npos) << gameOutput();
+    // The focused window closed by the desktop ends the game.
+    const Window window = gameWindow();
+    ASSERT_NE(window, 0u);
+    display.focus(window);
+    ASSERT_EQ(display.focused(), window);
+    closeWindow(window);
+}
+
+TEST_F(DesktopDeviceTest, VirtualGamepadPlaysToTheFlashlight)
+{
+    start(true);
+    // A gamepad's events reach only a game that has the focus, as a desktop gives it to a new window.
+    const Window window = gameWindow();
+    ASSERT_NE(window, 0u);
+    display.focus(window);
+    const Player player = gamepad();
+    playIntoTheHouse(player);
+    takeTheFlashlight(player);
+
+    // Closed while another program's window has the focus, the game ends as well.
+    const Window other = display.openOther();
+    ASSERT_EQ(display.focused(), other);
+    closeWindow(window);
+}
+
+TEST_F(DesktopDeviceTest, FingersOnATouchScreenPlayToTheFlashlight)
+{
+    start(true);
+    const Window window = gameWindow();
+    ASSERT_NE(window, 0u);
+    display.focus(window);
+    const Player player = fingers();
+    playIntoTheHouse(player);
+    takeTheFlashlight(player);
+    closeWindow(window);
 }
 
 }

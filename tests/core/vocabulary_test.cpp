@@ -1,5 +1,6 @@
 #include "app/components.hpp"
 #include "core/language/language_definition.hpp"
+#include "core/language/xml_record.hpp"
 #include "engine/audio/sound_bank.hpp"
 #include "engine/storage/xml.hpp"
 #include "tests/support/engine_test.hpp"
@@ -19,9 +20,9 @@ std::string readSource(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
-/// The game's own code, where it posts sound events by name.
+/// The game's own code and content, where sound events are posted by name.
 constexpr std::string_view GameFolders[] = {
-    "app", "core", "creatures", "devtools", "interface", "player", "puzzles", "scenes", "world"};
+    "app", "content", "core", "creatures", "devtools", "interface", "player", "puzzles", "scenes", "world"};
 
 /// The paths of the record's texts that are empty; the titles of numbered texts may be.
 void findEmpty(const engine::Value& value, const std::string& path, std::vector<std::string>& empty)
@@ -36,6 +37,17 @@ void findEmpty(const engine::Value& value, const std::string& path, std::vector<
             findEmpty({value.type->element(), value.type->at(value.address, i)}, fmt::format("{}[{}]", path, i), empty);
     } else if (const std::string* text = value.as<std::string>(); text && text->empty()) {
         empty.push_back(path);
+    }
+}
+
+/// Gives every text of the record this one.
+void fillTexts(const engine::Value& value, const std::string& text)
+{
+    if (value.type->kind == Kind::Record) {
+        value.type->described()->forEachField(
+            value.address, [&](const std::string&, engine::Value field) { fillTexts(field, text); });
+    } else if (std::string* own = value.as<std::string>()) {
+        *own = text;
     }
 }
 
@@ -91,8 +103,13 @@ protected:
 
 TEST_F(Vocabulary, EveryTextOfTheEnglishRecordIsWrittenAndEveryElementOfItsFileIsRead)
 {
+    // Read over a record without texts: one that the file leaves out would otherwise be the built-in one, which is
+    // not English.
+    Tarsel_LanguageDefinition read;
+    fillTexts(engine::valueOf(read), "");
+    Tarsel::System::readXmlRecord(engine::valueOf(read), engine::XmlElement::parse(readSource("content/lang/EN.xml")));
     std::vector<std::string> empty;
-    findEmpty(engine::valueOf(english), "", empty);
+    findEmpty(engine::valueOf(read), "", empty);
     EXPECT_THAT(empty, testing::IsEmpty());
 
     Tarsel_LanguageDefinition blank;
@@ -102,22 +119,29 @@ TEST_F(Vocabulary, EveryTextOfTheEnglishRecordIsWrittenAndEveryElementOfItsFileI
     EXPECT_THAT(unknown, testing::IsEmpty());
 }
 
-TEST_F(Vocabulary, EverySoundEventThatTheCodeNamesIsInABank)
+TEST_F(Vocabulary, EverySoundEventThatTheCodeOrTheContentNamesIsInABank)
 {
-    const std::regex named(R"re("((play|stop)_[a-z0-9_]*[a-z0-9])")re");
-    std::set<std::string> missing;
+    const std::regex named(R"re(\b((play|stop)_[a-z0-9_]*[a-z0-9])\b)re");
+    const auto namesEvents = [](const std::filesystem::path& file) {
+        const std::string kind = file.extension().string();
+        return kind == ".cpp" || kind == ".hpp"
+            || (kind == ".yaml"
+                && file.lexically_relative(test::sourceFolder()).string().rfind("content/banks/", 0) != 0);
+    };
+    std::set<std::string> events;
     for (const std::string_view folder : GameFolders) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(test::sourceFolder() / folder)) {
-            if (entry.path().extension() != ".cpp" && entry.path().extension() != ".hpp")
+            if (!namesEvents(entry.path()))
                 continue;
-            const std::string code = readSource(entry.path().lexically_relative(test::sourceFolder()));
-            for (std::sregex_iterator found(code.begin(), code.end(), named), end; found != end; ++found) {
-                // A name that the code finishes, such as a voice line's, is checked where it is finished.
-                if (const std::string event = (*found)[1]; !inABank(event) && !event.ends_with("_vx"))
-                    missing.insert(event);
-            }
+            const std::string text = readSource(entry.path().lexically_relative(test::sourceFolder()));
+            for (std::sregex_iterator found(text.begin(), text.end(), named), end; found != end; ++found)
+                events.insert((*found)[1]);
         }
     }
+    // A name that the code finishes, such as a voice line's, is checked where it is finished.
+    std::vector<std::string> missing;
+    std::ranges::copy_if(events, std::back_inserter(missing),
+        [&](const std::string& event) { return !event.ends_with("_vx") && !inABank(event); });
     EXPECT_THAT(missing, testing::IsEmpty());
 }
 

@@ -40,7 +40,12 @@ TEST_F(Hints, ATipOfOneCharacterIsNoneAndATipFadesInStaysAndFadesOut)
     hints().ShowTipText("!", 2);
     frames();
     EXPECT_EQ(tip(), 0);
+    add("Camera: {Tarsel_PlayerCamera: {}}");
+    add("Player: {Tarsel_PlayerControl: {}}");
+    frames();
+    heard();
     hints().ShowTipText("Go", 0.2f);
+    EXPECT_THAT(heard(), testing::Contains("play_sx_ui_tip on Camera")) << "on the player's camera";
     play(0.3f);
     EXPECT_GT(tip(), 0);
     EXPECT_LT(tip(), 1) << "a kill during the fade-in leaves the tip up";

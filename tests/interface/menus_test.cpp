@@ -1,7 +1,9 @@
 #include "engine/input/input.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/events.hpp"
+#include "engine/ui/input_line.hpp"
 #include "engine/ui/selectable.hpp"
+#include "engine/ui/text.hpp"
 #include "interface/menus/game_over_menu.hpp"
 #include "interface/menus/ingame_menu.hpp"
 #include "interface/menus/main_menu.hpp"
@@ -222,6 +224,138 @@ TEST(ProfileMenu, NamesKeepTenCapitalLettersDigitsSpacesAndHyphens)
     };
     for (const auto& [typed, kept] : cases)
         EXPECT_EQ(Menu::Tarsel_MainMenu::cleanProfileName(typed), kept) << typed;
+}
+
+}
+
+namespace {
+
+/// The older main menu in the menu scene, with its main panel, new-game question and continue entry.
+class ProfileMenus : public test::CoreTest {
+protected:
+    ProfileMenus()
+    {
+        write("manifest.yaml", R"(
+firstScene: 00_START
+scenes: {00_START: start.yaml, Empty: empty.yaml, A_Menu: menu.yaml, B_TheStrand: strand.yaml}
+resources: {EN: lang/EN.xml, VOT: vot.xml}
+)");
+        write("strand.yaml", "objects: {Beach: {}}");
+        write("menu.yaml", R"(
+objects:
+  Menu:
+    Canvas: {}
+    CanvasGroup: {}
+    Tarsel_MainMenu:
+      MenuCanvas: .
+      MainMenuCanvas: ./Main
+      ConfirmNewGameCanvas: ./Confirm
+      NewGameBtn: ./Main/NewGame
+      ContinueBtn: ./Main/Continue
+      NewProfileCanvas: ./Form
+      ProfileInput: ./Form/Name
+      MenuAudioGO: .
+    children:
+      Form:
+        CanvasGroup: {}
+        children: {Name: {Rect: {Size: [200, 40]}, InputLine: {}}}
+      Main:
+        CanvasGroup: {}
+        children:
+          NewGame: {Rect: {Size: [100, 40]}, Image: {}, Button: {}}
+          Continue:
+            Rect: {Size: [100, 40]}
+            Image: {}
+            Button: {}
+            children: {Label: {Text: {Text: Continue}}}
+      Confirm: {CanvasGroup: {Alpha: 0}}
+)");
+    }
+
+    Menu::Tarsel_MainMenu& menu() { return *find<Menu::Tarsel_MainMenu>("Menu"); }
+    float confirmation() { return find<engine::ui::CanvasGroup>("Menu/Confirm")->alpha(); }
+
+    /// A live profile with `saves` saves, and a death count that a new game puts back to 0.
+    void liveProfileWith(int saves)
+    {
+        profiles().ClearProfile();
+        profiles().CurrentProfile->TotalSaves = saves;
+        profiles().CurrentProfile->TotalDeath = 7;
+        profiles().CurrentProfile->LastTimeSaved = {};
+    }
+
+    void accept()
+    {
+        engine::input().feedPress("UI-ACCEPT-SECONDARY");
+        frames(2);
+    }
+};
+
+TEST_F(ProfileMenus, ANewGameWithSavesAsksAndTakesTheAnswerOnlyOnceTheQuestionIsUp)
+{
+    startGame();
+    liveProfileWith(2);
+    menu().NewGameMenu();
+    play(0.3f);
+    EXPECT_GT(confirmation(), 0);
+    accept();
+    EXPECT_EQ(profiles().CurrentProfile->TotalDeath, 7) << "the question is not up yet";
+    EXPECT_NE(profiles().CurrentProfile->LastTimeSaved, System::DateTime{}) << "stamped when asked";
+
+    play(0.4f);
+    EXPECT_EQ(confirmation(), 1);
+    accept();
+    EXPECT_EQ(profiles().CurrentProfile->TotalDeath, 0) << "a fresh profile";
+    heard();
+    play(1.9f);
+    EXPECT_THAT(heard(), testing::Not(Contains("stop_sx_amb_menu_a on Menu")));
+    ASSERT_TRUE(playUntil([&] { return running().scenes().currentName() == "B_TheStrand"; }, 3));
+}
+
+TEST_F(ProfileMenus, ANewGameWithoutSavesStartsAtOnce)
+{
+    startGame();
+    liveProfileWith(0);
+    menu().NewGameMenu();
+    frames(2);
+    EXPECT_EQ(profiles().CurrentProfile->TotalDeath, 0);
+    play(0.6f);
+    EXPECT_EQ(confirmation(), 0) << "nothing asked";
+    ASSERT_TRUE(playUntil([&] { return running().scenes().currentName() == "B_TheStrand"; }, 3));
+}
+
+TEST_F(ProfileMenus, ContinueIsGreyedAndOffWithoutALiveProfileOrASave)
+{
+    startGame();
+    const auto button = find<engine::ui::Button>("Menu/Main/Continue");
+    const auto label = find<engine::ui::Text>("Menu/Main/Continue/Label");
+    const engine::Color shown{0.8f, 0.8f, 0.8f, 1}, greyed{0.36f, 0.36f, 0.36f, 1};
+    for (const int saves : {-1, 0, 1}) {
+        if (saves < 0)
+            profiles().CurrentProfile.reset();
+        else
+            liveProfileWith(saves);
+        menu().CheckProfileSave();
+        EXPECT_EQ(button->enabled(), saves > 0) << saves;
+        EXPECT_EQ(label->color(), saves > 0 ? shown : greyed) << saves;
+    }
+    profiles().CurrentProfile.reset();
+    menu().ContinueGameMenu();
+    play(2.5f);
+    EXPECT_EQ(running().scenes().currentName(), "A_Menu") << "no profile, nothing to continue";
+}
+
+TEST_F(ProfileMenus, ANameOfOneCharacterIsRefusedEvenWhenItTakesSeveralBytes)
+{
+    startGame();
+    const auto name = find<engine::ui::InputLine>("Menu/Form/Name");
+    for (const auto& [typed, taken] : {std::pair{"é", false}, std::pair{"a", false}, std::pair{"éa", true}}) {
+        name->setInteractable(true);
+        name->setText(typed);
+        menu().CreateNewProfile();
+        EXPECT_EQ(!name->interactable(), taken) << typed;
+        play(1.3f);
+    }
 }
 
 }

@@ -75,6 +75,11 @@ TEST_F(Hub, TheSeatedPlayerGetsUpOnAMoveTwoSecondsAfterTheShotLetsHimAndControlR
     hold("Move Vertical", 1, 1.5f);
     EXPECT_TRUE(flags().IsSitted) << "too early to get up";
     play(0.6f);
+    states().CurrentState = GameState::Console;
+    hold("Move Vertical", 1, 0.1f);
+    EXPECT_FALSE(animator().currentState().is("Base.Locomotion.Move")) << "not beneath the console";
+    EXPECT_TRUE(flags().CanGetUp);
+    states().CurrentState = GameState::Action;
     hold("Move Vertical", 1, 0.1f);
     EXPECT_FALSE(flags().CanGetUp);
     EXPECT_THAT(heard(), testing::Contains("play_sx_player_stand_up on Player"));

@@ -27,6 +27,15 @@ struct Wanderer : Component {
     }
 };
 
+/// Ends the game as a player's quit does, at the press of Walk.
+struct Quitter : Component {
+    void onFrame() override
+    {
+        if (input().pressed("Walk"))
+            application().exit();
+    }
+};
+
 class DriveTest : public testing::Test {
 protected:
     DriveTest()
@@ -38,7 +47,7 @@ protected:
             "Wall: {children: {Stone: {}}}, Hedge: {children: {Stone: {}, Twig: {active: false}}}, "
             "Shed: {children: {Twig: {}}}}");
         options.contentFolder = folder_.path();
-        types.add<Wanderer>();
+        types.add<Wanderer, Quitter>();
     }
 
     void write(const std::string& path, std::string_view text)
@@ -182,6 +191,20 @@ TEST_F(DriveTest, BrokenFirstSceneFailsTheRun)
     EXPECT_EQ(run.code, 1);
     EXPECT_THAT(run.err, HasSubstr("yard.yaml:1: unknown component \"Wandrer\""));
     EXPECT_THAT(run.err, Not(HasSubstr("game_seconds")));
+}
+
+TEST_F(DriveTest, RandomInputBootsAQuitGameAgainAndFailsOnAStateThatNoInputLeaves)
+{
+    // A load that never ends: only quitting leaves it.
+    types = Tarsel::registeredTypes();
+    types.add<Quitter>();
+    write("yard.yaml", "objects: {Game: {Tarsel_SystemStates: {CurrentState: Loading}, Quitter: {}}}");
+    EXPECT_EQ(play("monkey 150").code, 0);
+
+    write("yard.yaml", "objects: {Game: {Tarsel_SystemStates: {CurrentState: Loading}}}");
+    const Run stuck = play("monkey 150");
+    EXPECT_EQ(stuck.code, 1);
+    EXPECT_THAT(stuck.err, HasSubstr("random input has not left Loading in None for 120 s"));
 }
 
 }

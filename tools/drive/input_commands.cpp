@@ -94,14 +94,18 @@ void monkey(Session& session, const Line& line)
     constexpr int MostHeldFrames = 90;
     // Random input leaves any state that a player can leave well within this; only Playing and the main menu may last.
     constexpr double MostSecondsInOneState = 120;
+    constexpr float LowestFloor = -30; ///< metres, below every floor of the game
 
     // About one new deed in four frames: a press, a full push or a push part of the way, either way.
     engine::Random& dice = session.monkeyDice();
     std::map<std::string, int> held; ///< frames left
     std::string lastState;
     double sameStateSeconds = 0;
+    std::vector<std::string> actions; ///< of the game that runs, read again after a boot
+    const int lookEvery = std::max(1, session.options().framesPerSecond / 4);
     for (auto frames = std::lround(line.number(0) * session.options().framesPerSecond); frames > 0; --frames) {
-        const std::vector<std::string> actions = input().actionNames();
+        if (actions.empty())
+            actions = input().actionNames();
         if (actions.empty())
             throw Failure("no action is bound");
         for (auto action = held.begin(); action != held.end();) {
@@ -123,20 +127,28 @@ void monkey(Session& session, const Line& line)
         }
         session.frame();
 
-        // A player who quits starts the game again, as the random one does.
+        // Random input that quits the game boots it again and goes on.
         if (engine::application().hasExited()) {
             held.clear();
+            actions.clear();
             session.boot();
             lastState.clear();
             continue;
         }
+        // Looking the state up by its path is slow, so it is done four times a second.
+        if (frames % lookEvery != 0)
+            continue;
         const std::string state = textOf(lookUp("Tarsel_SystemStates.CurrentState")) + " in "
             + textOf(lookUp("Tarsel_SystemStates.CurrentScene"));
-        sameStateSeconds = state == lastState ? sameStateSeconds + 1.0 / session.options().framesPerSecond : 0;
+        sameStateSeconds =
+            state == lastState ? sameStateSeconds + double(lookEvery) / session.options().framesPerSecond : 0;
         lastState = state;
         if (sameStateSeconds > MostSecondsInOneState && !state.starts_with("Playing ")
             && !state.starts_with("MainMenu "))
             throw Failure(fmt::format("random input has not left {} for {:.0f} s", state, MostSecondsInOneState));
+        const engine::Value height = lookUp("Player.position.y");
+        if (const float* metres = height.as<float>(); metres && *metres < LowestFloor)
+            throw Failure(fmt::format("the player has fallen out of the world, {}", state));
     }
     for (const auto& [action, frames] : held)
         input().feedAction(action, 0);

@@ -242,21 +242,25 @@ TEST_F(PictureTest, ALightsShadowFallsOnTheFloor)
     find("Eye")->setPose({0, 6, -6}, fromEuler(45, 0, 0));
     add("Floor: {MeshRenderer: {Mesh: plane, Size: [20, 1, 20]}}");
     add("Block: {position: [0, 1.5, 0], MeshRenderer: {Mesh: cube, Material: {Color: red}}}");
-    for (const char* kind : {"Directional", "Spot", "Point"}) {
-        for (const char* shadows : {"None", "Hard", "Soft"}) {
-            SCOPED_TRACE(fmt::format("{} {}", kind, shadows));
-            const Ref<Object> lamp = add(fmt::format(
-                "Lamp: {{position: [0, 5, 0], rotation: [90, 0, 0], Light: {{Kind: {}, Shadows: {}, Range: 20}}}}",
-                kind, shadows));
-            const Screenshot shot = shoot(fmt::format("shadow-{}-{}", kind, shadows).c_str());
-            const int under = seen(shot, {0, 0, -0.3f}, "Eye").r;
-            const int aside = seen(shot, {1, 0, -0.3f}, "Eye").r;
-            if (std::string_view(shadows) == "None")
-                EXPECT_NEAR(under, aside, 40);
-            else
-                EXPECT_LT(under + 40, aside);
-            lamp->destroy();
-            frames();
+    // The lowest level reads a soft shadow's map with fewer taps.
+    for (const int level : {0, Display::QualityLevels - 1}) {
+        display().setQualityLevel(level);
+        for (const char* kind : {"Directional", "Spot", "Point"}) {
+            for (const char* shadows : {"None", "Hard", "Soft"}) {
+                SCOPED_TRACE(fmt::format("{} {} at level {}", kind, shadows, level));
+                const Ref<Object> lamp = add(fmt::format(
+                    "Lamp: {{position: [0, 5, 0], rotation: [90, 0, 0], Light: {{Kind: {}, Shadows: {}, Range: 20}}}}",
+                    kind, shadows));
+                const Screenshot shot = shoot(fmt::format("shadow-{}-{}-{}", kind, shadows, level).c_str());
+                const int under = seen(shot, {0, 0, -0.3f}, "Eye").r;
+                const int aside = seen(shot, {1, 0, -0.3f}, "Eye").r;
+                if (std::string_view(shadows) == "None")
+                    EXPECT_NEAR(under, aside, 40);
+                else
+                    EXPECT_LT(under + 40, aside);
+                lamp->destroy();
+                frames();
+            }
         }
     }
 }
