@@ -99,15 +99,23 @@ struct SweepQuery : CastQuery<btCollisionWorld::ConvexResultCallback> {
     }
 };
 
-/// Every collider that a sphere overlaps.
+/// Every collider that a sphere overlaps, among those that a cast may hit: it need not know of the others.
 struct OverlapQuery : btCollisionWorld::ContactResultCallback {
     const btCollisionObject& probe;
     std::vector<Volume*>& found;
+    CastFilter filter;
 
-    OverlapQuery(const btCollisionObject& sphere, std::vector<Volume*>& overlaps)
+    OverlapQuery(const btCollisionObject& sphere, std::vector<Volume*>& overlaps, CastFilter castFilter)
         : probe(sphere)
         , found(overlaps)
+        , filter(castFilter)
     {
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override
+    {
+        return ContactResultCallback::needsCollision(proxy)
+            && filter.broadlyAccepts(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int firstIndex,
@@ -124,14 +132,15 @@ struct OverlapQuery : btCollisionWorld::ContactResultCallback {
 
 }
 
-void World::collectEnclosing(Vec3 origin, float radius)
+void World::collectEnclosing(Vec3 origin, float radius, LayerMask layers, Triggers triggers)
 {
     enclosing_.clear();
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(toBullet(origin, Quat()));
-    OverlapQuery query(probe, enclosing_);
+    static const std::vector<Volume*> None;
+    OverlapQuery query(probe, enclosing_, {layers, triggers, None});
     dynamics().contactTest(&probe, query);
 }
 
@@ -142,7 +151,7 @@ std::optional<Hit> World::castRay(Vec3 origin, Vec3 direction, float distance, L
     if (way == Vec3() || !(distance > 0))
         return std::nullopt;
     sync();
-    collectEnclosing(origin, RayStart);
+    collectEnclosing(origin, RayStart, layers, triggers);
     const btVector3 from = toBullet(origin), to = toBullet(origin + way * distance);
     RayQuery query({layers, triggers, enclosing_});
     dynamics().rayTest(from, to, query);
@@ -160,7 +169,7 @@ std::optional<Hit> World::castSphere(
     if (way == Vec3() || !(distance > 0) || !(radius > 0))
         return radius > 0 || way == Vec3() ? std::nullopt : castRay(origin, direction, distance, layers, triggers);
     sync();
-    collectEnclosing(origin, radius);
+    collectEnclosing(origin, radius, layers, triggers);
     btSphereShape sphere(radius);
     SweepQuery query({layers, triggers, enclosing_});
     dynamics().convexSweepTest(&sphere, toBullet(origin, Quat()), toBullet(origin + way * distance, Quat()), query);

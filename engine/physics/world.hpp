@@ -207,7 +207,8 @@ private:
         Vec3 normal;
     };
     Sweep sweep(Body& body, const btConvexShape& form, Vec3 center, Quat rotation, Vec3 offset);
-    void collectEnclosing(Vec3 origin, float radius);
+    /// What a cast from there with these layers and triggers starts inside.
+    void collectEnclosing(Vec3 origin, float radius, LayerMask layers, Triggers triggers);
     bool isWalkableEdge(Body& body, Vec3 axis, Vec3 contact);
 
     void findTriggers();

@@ -1,8 +1,7 @@
 // The real game on a virtual X display: from the splash screens through the brightness step and the main menu, past two
-// skipped cinematics and into the house, played by the display's own key and pointer events, by a virtual gamepad and
-// by fingers on a touch screen. The keys and the pointer go on to the flashlight on the nightstand. Closing the window
-// as a desktop does ends the game, whether it has the focus or not. What the game shows is read from the display's
-// frame buffer.
+// skipped cinematics, out of bed in the house and to the flashlight on the nightstand, played by the display's own key
+// and pointer events, by a virtual gamepad and by fingers on a touch screen. Closing the window as a desktop does ends
+// the game, whether it has the focus or not. What the game shows is read from the display's frame buffer.
 
 #include "engine/app/temporary_folder.hpp"
 
@@ -470,15 +469,14 @@ const std::initializer_list<Mark> FlashlightTaken{
 constexpr std::pair NewGameButton{300, 276};
 constexpr std::pair SkipButton{1146, 658};
 constexpr std::pair ItemScreenOk{1040, 590};
-// The touch controls' stick at the bottom left and their interact button at the bottom right.
-constexpr std::pair TouchStick{150, 570};
-constexpr std::pair TouchInteract{1190, 630};
-constexpr std::pair TouchMenu{1230, 50};
+// The centre of the touch controls' stick at the bottom left, and their interact button at the bottom right, touched
+// above the place where the item screen's OK button comes.
+constexpr std::pair TouchStick{260, 460};
+constexpr std::pair TouchInteract{1140, 540};
 
 // The virtual gamepad's buttons and axes, in the library's order.
 constexpr int PadSouth = 0;
 constexpr int PadWest = 2;
-constexpr int PadStart = 6;
 constexpr int PadDown = 12;
 constexpr int PadRight = 14;
 constexpr int PadLeftX = 0;
@@ -494,35 +492,10 @@ struct Player {
     std::function<void(bool)> walkToNightstand;
     std::function<void()> interact;
     std::function<void()> acceptItem;
-    std::function<void()> pause;
 };
 
 class DesktopDeviceTest : public DesktopTest {
 protected:
-    /// In play, the pause key opens the pause menu; a step first gets the player out of bed if he lies there. The key
-    /// is pressed only while no menu shows, and the menu counts once it stays: a slow machine fades it slowly.
-    void openPauseMenu(const Player& player, bool fromBed)
-    {
-        const auto paused = [&] {
-            if (!waitFor(PauseMenu, 3s))
-                return false;
-            std::this_thread::sleep_for(600ms);
-            return display.showsAll(PauseMenu);
-        };
-        const Clock::time_point deadline = Clock::now() + 60s;
-        bool inPauseMenu = false;
-        while (!inPauseMenu && Clock::now() < deadline && game->running()) {
-            if (fromBed) {
-                player.walkToNightstand(true);
-                std::this_thread::sleep_for(300ms);
-                player.walkToNightstand(false);
-            }
-            player.pause();
-            inPauseMenu = paused();
-        }
-        ASSERT_TRUE(inPauseMenu) << display.describe(PauseMenu) << gameOutput();
-    }
-
     Player keyboardAndMouse()
     {
         return {.confirmBrightness =
@@ -540,8 +513,7 @@ protected:
                     device({walking ? "keydown" : "keyup", "s"});
                 },
             .interact = [this] { tap("e"); },
-            .acceptItem = [this] { clickAt(ItemScreenOk.first, ItemScreenOk.second); },
-            .pause = [this] { tap("Escape"); }};
+            .acceptItem = [this] { clickAt(ItemScreenOk.first, ItemScreenOk.second); }};
     }
 
     Player gamepad()
@@ -569,8 +541,7 @@ protected:
                     command(fmt::format("axis {} {}", PadLeftY, walking ? 32767 : 0));
                 },
             .interact = [this] { padButton(PadWest); },
-            .acceptItem = [this] { padButton(PadSouth); },
-            .pause = [this] { padButton(PadStart); }};
+            .acceptItem = [this] { padButton(PadSouth); }};
     }
 
     Player fingers()
@@ -595,8 +566,7 @@ protected:
                     }
                 },
             .interact = [this] { touch(TouchInteract.first, TouchInteract.second, 8); },
-            .acceptItem = [this] { touch(ItemScreenOk.first, ItemScreenOk.second); },
-            .pause = [this] { touch(TouchMenu.first, TouchMenu.second, 8); }};
+            .acceptItem = [this] { touch(ItemScreenOk.first, ItemScreenOk.second); }};
     }
 
     /// From the first screen of a first run to the house, where the player lies in bed.
@@ -621,7 +591,9 @@ protected:
                 player.skip();
                 skipped = waitUntil([&] { return loading(); }, 6s);
             }
-            ASSERT_TRUE(skipped) << "the skip on " << shot << " did nothing";
+            ASSERT_TRUE(skipped) << "the skip on " << shot << " did nothing; the game is "
+                                 << (game->running() ? "running" : "gone") << "\n"
+                                 << gameOutput();
         }
     }
 
@@ -662,7 +634,21 @@ TEST_F(DesktopDeviceTest, RealKeysAndPointerPlayToTheFlashlightAndBackToTheMainM
     playIntoTheHouse(player);
     takeTheFlashlight(player);
 
-    openPauseMenu(player, false);
+    // In play, the pause key opens the pause menu. The key is pressed only while no menu shows, and the menu counts
+    // once it stays: a slow machine fades it slowly.
+    const auto paused = [&] {
+        if (!waitFor(PauseMenu, 3s))
+            return false;
+        std::this_thread::sleep_for(600ms);
+        return display.showsAll(PauseMenu);
+    };
+    const Clock::time_point deadline = Clock::now() + 30s;
+    bool inPauseMenu = false;
+    while (!inPauseMenu && Clock::now() < deadline && game->running()) {
+        tap("Escape");
+        inPauseMenu = paused();
+    }
+    ASSERT_TRUE(inPauseMenu) << display.describe(PauseMenu) << gameOutput();
 
     // The pointer, free again in the menu, quits to the main menu; the way back reads the files again and loads the
     // menu, which a busy machine makes slow.
@@ -694,13 +680,15 @@ TEST_F(DesktopDeviceTest, VirtualGamepadPlaysToTheFlashlight)
     closeWindow(window);
 }
 
-TEST_F(DesktopDeviceTest, FingersOnATouchScreenPlayFromTheFrontEndIntoTheHouse)
+TEST_F(DesktopDeviceTest, FingersOnATouchScreenPlayToTheFlashlight)
 {
     start(true);
     const Window window = gameWindow();
     ASSERT_NE(window, 0u);
     display.focus(window);
-    playIntoTheHouse(fingers());
+    const Player player = fingers();
+    playIntoTheHouse(player);
+    takeTheFlashlight(player);
     closeWindow(window);
 }
 

@@ -88,6 +88,7 @@ protected:
     {
         write("player/touch.yaml",
             engine::readWholeFile(test::sourceFolder() / "content/templates/player/touch_controls.yaml"));
+        copyShipped("templates/interface/key_icons.yaml");
         startPlaying();
         add("Touch: {template: player/touch.yaml}");
         play(0.5f);

@@ -1,5 +1,6 @@
 #include "engine/math/math.hpp"
 
+#include <glm/gtc/noise.hpp>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -171,6 +172,16 @@ TEST(Noise, IsSmoothBoundedAndZeroAtWholeCoordinates)
     EXPECT_GT(highest, 0.3f);
     EXPECT_EQ(noise(Vec2(3, -2)), 0);
     EXPECT_EQ(noise(Vec3(1, 5, 7)), 0);
+}
+
+TEST(Noise, DeepNoiseGivesTheSameBitsAsTheLibrarysGradientNoise)
+{
+    // Far from the origin and on both sides of it, where the lattice hash wraps.
+    for (int i = 0; i < 20000; ++i) {
+        const float t = static_cast<float>(i);
+        const Vec3 point{t * 0.0173f - 170, std::sin(t) * 600, t * -0.031f + 3.5f};
+        ASSERT_EQ(noise(point), glm::perlin(point)) << point.x << " " << point.y << " " << point.z;
+    }
 }
 
 TEST(Colors, ParseCompareAndConvert)

@@ -99,7 +99,7 @@ void Tarsel_MisticBlood::crawl()
     const float a = t + PhaseA;
     const float b = t + PhaseB;
     const float c = t + PhaseC;
-    std::vector<engine::Vec3> moved(baseVertices.size());
+    moved.resize(baseVertices.size());
     for (std::size_t i = 0; i < baseVertices.size(); ++i) {
         const engine::Vec3 v = baseVertices[i];
         const float x = v.x + MeltScale * engine::noise(engine::Vec3{a + v.x, a + v.y, a + v.z});

@@ -58,6 +58,7 @@ private:
     float startInt = 1;
     float time = 0;
     std::vector<engine::Vec3> baseVertices;
+    std::vector<engine::Vec3> moved; ///< where the vertices crawl to this frame, kept to spare an allocation a frame
     engine::Ref<engine::Mesh> nMeshA;
     engine::Ref<engine::Mesh> nMeshB;
 };
