@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -376,6 +377,10 @@ protected:
             ASSERT_EQ(mkfifo(channel.c_str(), 0600), 0);
             settings.push_back("LD_PRELOAD=" + std::string(TARSEL_VIRTUAL_DEVICES));
             settings.push_back("TARSEL_VIRTUAL_DEVICES=" + channel.string());
+            // A game built with the address sanitizer wants its runtime first, before any preloaded library.
+            const char* sanitizer = std::getenv("ASAN_OPTIONS");
+            settings.push_back(fmt::format("ASAN_OPTIONS={}{}verify_asan_link_order=0", sanitizer ? sanitizer : "",
+                sanitizer && *sanitizer ? ":" : ""));
         }
         // The software driver draws on two threads: enough here, and kinder to the tests beside it.
         game.emplace(std::vector<std::string>{TARSEL_PROGRAM, "--data-dir", (folder.path() / "data").string()},
