@@ -52,6 +52,19 @@ constexpr int BlurDivisor = 4;
 /// The near plane of a point light's shadow faces; the shader works depths out with the same.
 constexpr float PointShadowNear = 0.05f;
 
+/// The preprocessor lines that switch on a program's features.
+template <std::size_t Count>
+std::string featureDefines(
+    std::uint32_t features, const std::array<std::pair<std::uint32_t, const char*>, Count>& names)
+{
+    std::string defines;
+    for (const auto& [feature, name] : names) {
+        if (features & feature)
+            defines += fmt::format("#define {}\n", name);
+    }
+    return defines;
+}
+
 /// Takes the place of a shadow map that is not in use: all light passes.
 const Mat4 NoShadow = glm::translate(Mat4(1), Vec3(0, 0, -10));
 /// From -1..1 to 0..1.
@@ -620,11 +633,7 @@ Painter::Program& Painter::surfaceProgram(std::uint32_t features)
 {
     auto found = surfaces_.find(features);
     if (found == surfaces_.end()) {
-        std::string defines;
-        for (const auto& [feature, name] : SurfaceFeatureNames) {
-            if (features & feature)
-                defines += fmt::format("#define {}\n", name);
-        }
+        std::string defines = featureDefines(features, SurfaceFeatureNames);
         for (int map = 0; map < 2; ++map)
             defines += fmt::format("#define MAP{} {}\n", map, (features >> (MapFeatureShift + 3 * map)) & 7);
         defines += fmt::format("#define LIGHTS {}\n#define DIRECTIONAL {}\n", (features >> LightsShift) & 15,
@@ -873,11 +882,7 @@ Painter::Program& Painter::finishProgram(std::uint32_t features)
 {
     auto found = finishes_.find(features);
     if (found == finishes_.end()) {
-        std::string defines;
-        for (const auto& [feature, name] : FinishFeatureNames) {
-            if (features & feature)
-                defines += fmt::format("#define {}\n", name);
-        }
+        const std::string defines = featureDefines(features, FinishFeatureNames);
         found = finishes_
                     .emplace(features,
                         compile(shaders::ScreenVertex, {shaders::Version, defines.c_str(), shaders::FinishFragment}))
