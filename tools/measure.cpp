@@ -65,6 +65,17 @@ double FrameMeter::allocations(double share) const
     return quantile(allocations_, share);
 }
 
+FrameMeter measureAfterWarming(engine::Engine& game, int warmFrames, int measuredFrames, double seconds)
+{
+    FrameMeter warm;
+    for (int frame = 0; frame < warmFrames; ++frame)
+        warm.runFrame(game, seconds);
+    FrameMeter meter;
+    for (int frame = 0; frame < measuredFrames; ++frame)
+        meter.runFrame(game, seconds);
+    return meter;
+}
+
 double peakMemoryMegabytes()
 {
     rusage usage{};

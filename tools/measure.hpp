@@ -23,6 +23,9 @@ private:
     std::vector<float> allocations_;
 };
 
+/// Runs the warming frames unmeasured, then measures as many more of the given length.
+FrameMeter measureAfterWarming(engine::Engine& game, int warmFrames, int measuredFrames, double seconds = 1.0 / 60);
+
 double peakMemoryMegabytes();
 
 }

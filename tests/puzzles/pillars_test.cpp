@@ -69,6 +69,17 @@ protected:
         profiles().CollectObject(ObjectId::Crank, 1);
     }
 
+    /// The crank in hand, every pillar but the Tellurian's solved, and the temple visited: one pillar is left.
+    void leaveOnlyTheLastPillar()
+    {
+        haveCrank();
+        for (PuzzleId id : Pillars)
+            if (id != PuzzleId::TellurianPillar)
+                profiles().SolvePuzzle(id);
+        visitAndSettle();
+        play(3);
+    }
+
     /// Interact, the inventory hands the crank over, and the pillar enters itself.
     void insertCrank()
     {
@@ -194,12 +205,7 @@ TEST_F(StonePillars, LeavingMidTurnCompletesTheTurnAndSilencesIt)
 
 TEST_F(StonePillars, TheLastPillarOpensTheSwordDoorOnceEvenOverLongFrames)
 {
-    haveCrank();
-    for (PuzzleId id : Pillars)
-        if (id != PuzzleId::TellurianPillar)
-            profiles().SolvePuzzle(id);
-    visitAndSettle();
-    play(3);
+    leaveOnlyTheLastPillar();
     EXPECT_TRUE(find("Sword door/Remark")->activeSelf()) << "pillars remain";
     insertCrank();
     solveByStick();
@@ -217,12 +223,7 @@ TEST_F(StonePillars, TheLastPillarOpensTheSwordDoorOnceEvenOverLongFrames)
 
 TEST_F(StonePillars, EveryFrameOfTheSwordDoorsSlideEndsInItsShot)
 {
-    haveCrank();
-    for (PuzzleId id : Pillars)
-        if (id != PuzzleId::TellurianPillar)
-            profiles().SolvePuzzle(id);
-    visitAndSettle();
-    play(3);
+    leaveOnlyTheLastPillar();
     insertCrank();
     solveByStick();
     ASSERT_TRUE(playUntil([&] { return state() == GameState::Cutscene; }, 4));

@@ -60,12 +60,7 @@ struct Figures {
 
 Figures measure(Engine& game)
 {
-    tools::FrameMeter warm;
-    for (int frame = 0; frame < WarmFrames; ++frame)
-        warm.runFrame(game, 1.0 / 60);
-    tools::FrameMeter meter;
-    for (int frame = 0; frame < MeasuredFrames; ++frame)
-        meter.runFrame(game, 1.0 / 60);
+    const tools::FrameMeter meter = tools::measureAfterWarming(game, WarmFrames, MeasuredFrames);
     return {meter.milliseconds(0.5), meter.allocations(0.5), meter.allocations(1)};
 }
 

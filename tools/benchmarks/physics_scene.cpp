@@ -97,12 +97,7 @@ int main()
         walker->add<Walker>();
     }
 
-    tools::FrameMeter warm;
-    for (int frame = 0; frame < WarmFrames; ++frame)
-        warm.runFrame(game, 1.0 / 60);
-    tools::FrameMeter meter;
-    for (int frame = 0; frame < MeasuredFrames; ++frame)
-        meter.runFrame(game, 1.0 / 60);
+    const tools::FrameMeter meter = tools::measureAfterWarming(game, WarmFrames, MeasuredFrames);
 
     fmt::print("{} crates, {} trigger volumes, {} visitors, {} walkers\n", Crates, Volumes, Visitors, Walkers);
     fmt::print("frame_ms_p50: {:.3f}\nframe_ms_max: {:.3f}\n", meter.milliseconds(0.5), meter.milliseconds(1));
