@@ -147,6 +147,18 @@ bool isSeeThrough(const DrawQueue::Draw& draw)
     return draw.material && (draw.material->blend != Material::Blend::Opaque || draw.material->revealed);
 }
 
+/// What of the queue casts a shadow: solid draws that are not wholly dissolved.
+std::vector<const DrawQueue::Draw*> shadowCasters(const DrawQueue& queue)
+{
+    std::vector<const DrawQueue::Draw*> casters;
+    for (const DrawQueue::Draw& draw : queue.draws()) {
+        const Material* material = draw.material;
+        if (draw.castsShadows && !isSeeThrough(draw) && !(material && material->getFloat("_DissolveAmount") >= 1))
+            casters.push_back(&draw);
+    }
+    return casters;
+}
+
 Material::Blend blendOf(const DrawQueue::Draw& draw)
 {
     using Kind = DrawQueue::Look::Kind;
@@ -432,12 +444,7 @@ bool Painter::drawShadowMap(ShadowMap& map, const Light& light, const Camera& ca
 
     DrawQueue queue(light.object().position(), light.object().rotation(), projection * view, light.layers, true);
     gather(queue);
-    std::vector<const DrawQueue::Draw*> casters;
-    for (const DrawQueue::Draw& draw : queue.draws()) {
-        const Material* material = draw.material;
-        if (draw.castsShadows && !isSeeThrough(draw) && !(material && material->getFloat("_DissolveAmount") >= 1))
-            casters.push_back(&draw);
-    }
+    const std::vector<const DrawQueue::Draw*> casters = shadowCasters(queue);
     if (casters.empty())
         return false;
 
@@ -516,12 +523,7 @@ bool Painter::drawShadowCube(ShadowMap& map, const Light& light)
             projection * glm::lookAtRH(map.place, map.place + Faces[face].first, Faces[face].second);
         DrawQueue queue(map.place, light.object().rotation(), viewProjection, light.layers, true);
         gather(queue);
-        std::vector<const DrawQueue::Draw*> casters;
-        for (const DrawQueue::Draw& draw : queue.draws()) {
-            const Material* material = draw.material;
-            if (draw.castsShadows && !isSeeThrough(draw) && !(material && material->getFloat("_DissolveAmount") >= 1))
-                casters.push_back(&draw);
-        }
+        const std::vector<const DrawQueue::Draw*> casters = shadowCasters(queue);
         glBindFramebuffer(GL_FRAMEBUFFER, map.faces[face]);
         glViewport(0, 0, size, size);
         drawCasters(casters, viewProjection);
