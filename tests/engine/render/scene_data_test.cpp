@@ -222,13 +222,17 @@ TEST_F(SceneDataTest, AMissingOrDamagedFileIsAnErrorThatNamesIt)
     write("broken.gltf",
         "{\"asset\": {\"version\": \"2.0\"}, \"nodes\": [{\"mesh\": 3}], \"scenes\": [{\"nodes\": [0]}]}");
     write("cut.gltf", test::gltfFile({{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}}).substr(0, 120));
+    // An accessor that claims more elements than any buffer holds.
+    std::string endless = test::gltfFile({{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}});
+    endless.replace(endless.find("\"count\":3"), 9, "\"count\":2305843009213693952");
+    write("endless.gltf", endless);
     write("broken.png", "\x89PNG\r\n\x1a\n not really");
     write("triangle.yaml", "Vertices: [[0, 0, 0], [0, 1, 0], [1, 0, 0]]\nTriangles: [0, 1, 7]");
     const struct {
         std::string file;
         bool picture;
-    } cases[] = {{"broken.gltf", false}, {"cut.gltf", false}, {"absent.glb", false}, {"triangle.yaml", false},
-        {"broken.png", true}, {"absent.png", true}, {"cube.yaml", false}};
+    } cases[] = {{"broken.gltf", false}, {"cut.gltf", false}, {"endless.gltf", false}, {"absent.glb", false},
+        {"triangle.yaml", false}, {"broken.png", true}, {"absent.png", true}, {"cube.yaml", false}};
     for (const auto& [file, picture] : cases) {
         SCOPED_TRACE(file);
         const bool loaded = picture ? bool(running().content().load<Texture>(file)) : bool(shape(file));
