@@ -439,7 +439,9 @@ void ModelFiller::fill(Model& target, const Node& name)
                 addPrimitive(data, reader, primitive, Mat4(1), materials);
                 const auto joints = primitive.attributes.find("JOINTS_0");
                 const auto weights = primitive.attributes.find("WEIGHTS_0");
-                if (joints == primitive.attributes.end() || weights == primitive.attributes.end())
+                // Lines and points are left out, and their joints with them.
+                if (data.vertices.size() == before || joints == primitive.attributes.end()
+                    || weights == primitive.attributes.end())
                     continue;
                 const std::vector<Vec4> indices = reader.floats(joints->second);
                 const std::vector<Vec4> amounts = reader.floats(weights->second);
