@@ -36,10 +36,7 @@ void DrawQueue::add(const Mesh& mesh, const Mat4& matrix, const Renderer& render
         return;
     }
     for (int part = 0; part < mesh.partCount(); ++part) {
-        // What the content gives wins; without it, a model file's own material shows.
-        Ref<Material> material = renderer.sharedMaterial(std::min(part, renderer.slotCount() - 1));
-        if (!material)
-            material = mesh.fileMaterial(part);
+        const Ref<Material> material = renderer.materialOf(mesh, part);
         add(mesh, part, matrix, material.get(), renderer.tint, renderer.object().layer(), renderer.castsShadows);
     }
 }

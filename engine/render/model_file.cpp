@@ -35,8 +35,9 @@ public:
     {
         const tinygltf::Accessor& accessor = at(model_.accessors, index, "accessor");
         const int components = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type));
+        const Elements elements = elementsOf(accessor);
         std::vector<Vec4> values(accessor.count);
-        read(accessor, [&](std::size_t element, const unsigned char* bytes) {
+        read(accessor, elements, [&](std::size_t element, const unsigned char* bytes) {
             for (int c = 0; c < std::min(components, 4); ++c)
                 values[element][c] = component(accessor, bytes, c);
         });
@@ -47,10 +48,11 @@ public:
     std::vector<float> matrices(int index) const
     {
         const tinygltf::Accessor& accessor = at(model_.accessors, index, "accessor");
-        if (accessor.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT)
+        if (accessor.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT || accessor.type != TINYGLTF_TYPE_MAT4)
             fail("expected matrices of floats");
+        const Elements elements = elementsOf(accessor);
         std::vector<float> values(accessor.count * 16);
-        read(accessor, [&](std::size_t element, const unsigned char* bytes) {
+        read(accessor, elements, [&](std::size_t element, const unsigned char* bytes) {
             std::memcpy(values.data() + 16 * element, bytes, 16 * sizeof(float));
         });
         return values;
@@ -59,8 +61,9 @@ public:
     std::vector<int> indices(int index) const
     {
         const tinygltf::Accessor& accessor = at(model_.accessors, index, "accessor");
+        const Elements elements = elementsOf(accessor);
         std::vector<int> values(accessor.count);
-        read(accessor, [&](std::size_t element, const unsigned char* bytes) {
+        read(accessor, elements, [&](std::size_t element, const unsigned char* bytes) {
             values[element] = static_cast<int>(integer(accessor.componentType, bytes));
         });
         return values;
@@ -75,8 +78,15 @@ public:
     }
 
 private:
-    template <class Visit>
-    void read(const tinygltf::Accessor& accessor, Visit visit) const
+    /// Where an accessor's elements lie in their buffer.
+    struct Elements {
+        const unsigned char* first = nullptr;
+        std::size_t stride = 0;
+    };
+
+    /// Fails unless all of the accessor's elements lie inside its view and its buffer, before anything is made for
+    /// them: a damaged file may claim any number.
+    Elements elementsOf(const tinygltf::Accessor& accessor) const
     {
         const tinygltf::BufferView& view = at(model_.bufferViews, accessor.bufferView, "buffer view");
         const tinygltf::Buffer& buffer = at(model_.buffers, view.buffer, "buffer");
@@ -85,13 +95,26 @@ private:
             * tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type));
         if (stride <= 0 || size <= 0)
             fail("an accessor has an unknown type");
-        const std::size_t start = view.byteOffset + accessor.byteOffset;
-        if (accessor.count > 0
-            && (start + (accessor.count - 1) * stride + size > buffer.data.size()
-                || accessor.byteOffset + (accessor.count - 1) * stride + size > view.byteLength))
+        // Whether `count` elements of `size` bytes, `stride` apart from `offset` on, end within `length` bytes.
+        const auto fits = [&](std::size_t offset, std::size_t length) {
+            const auto step = static_cast<std::size_t>(stride);
+            const auto bytes = static_cast<std::size_t>(size);
+            return accessor.count == 0
+                || (offset <= length && bytes <= length - offset
+                    && accessor.count - 1 <= (length - offset - bytes) / step);
+        };
+        if (view.byteOffset > buffer.data.size() || accessor.byteOffset > buffer.data.size() - view.byteOffset
+            || !fits(accessor.byteOffset, view.byteLength)
+            || !fits(view.byteOffset + accessor.byteOffset, buffer.data.size()))
             fail("an accessor reaches beyond its buffer");
+        return {buffer.data.data() + view.byteOffset + accessor.byteOffset, static_cast<std::size_t>(stride)};
+    }
+
+    template <class Visit>
+    void read(const tinygltf::Accessor& accessor, const Elements& elements, Visit visit) const
+    {
         for (std::size_t i = 0; i < accessor.count; ++i)
-            visit(i, buffer.data.data() + start + i * stride);
+            visit(i, elements.first + i * elements.stride);
     }
 
     std::uint32_t integer(int type, const unsigned char* bytes) const
@@ -416,7 +439,9 @@ void ModelFiller::fill(Model& target, const Node& name)
                 addPrimitive(data, reader, primitive, Mat4(1), materials);
                 const auto joints = primitive.attributes.find("JOINTS_0");
                 const auto weights = primitive.attributes.find("WEIGHTS_0");
-                if (joints == primitive.attributes.end() || weights == primitive.attributes.end())
+                // Lines and points are left out, and their joints with them.
+                if (data.vertices.size() == before || joints == primitive.attributes.end()
+                    || weights == primitive.attributes.end())
                     continue;
                 const std::vector<Vec4> indices = reader.floats(joints->second);
                 const std::vector<Vec4> amounts = reader.floats(weights->second);

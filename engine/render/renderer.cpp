@@ -1,6 +1,7 @@
 #include "engine/render/renderer.hpp"
 
 #include "engine/content/content.hpp"
+#include "engine/render/mesh.hpp"
 #include "engine/render/scenery.hpp"
 
 namespace engine {
@@ -32,10 +33,20 @@ Ref<Material> Renderer::material()
 {
     if (!ownCopy_ || material_ != ownCopy_) {
         const Ref<Material> original = material_ ? material_ : fileMaterial();
+        ownCopyOfFile_ = !material_ && original;
         ownCopy_ = original ? content().clone(original) : content().create<Material>();
         material_ = ownCopy_;
     }
     return ownCopy_;
+}
+
+Ref<Material> Renderer::materialOf(const Mesh& mesh, int part) const
+{
+    const int slot = std::min(part, slotCount() - 1);
+    const Ref<Material> material = sharedMaterial(slot);
+    if (material && (slot == part || !(ownCopyOfFile_ && material == ownCopy_)))
+        return material;
+    return mesh.fileMaterial(part);
 }
 
 void Renderer::onEnable()

@@ -5,6 +5,7 @@
 namespace engine {
 
 class DrawQueue;
+class Mesh;
 
 /// Whatever a camera can see. It is hidden while disabled.
 class Renderer : public Component {
@@ -21,6 +22,9 @@ public:
     int slotCount() const { return 1 + static_cast<int>(moreMaterials_.size()); }
     /// This renderer's own copy of its first material, made when first asked for. Never absent.
     Ref<Material> material();
+    /// What a part of its mesh is drawn with: the material in the slot of the same number, or in the last slot for the
+    /// parts beyond, or else the mesh file's own. An own copy of a file's material stands for its part alone.
+    Ref<Material> materialOf(const Mesh& mesh, int part) const;
 
     /// Adds what it looks like now to a camera's picture.
     virtual void submit(DrawQueue& queue) = 0;
@@ -36,6 +40,7 @@ private:
     Ref<Material> material_;
     std::vector<Ref<Material>> moreMaterials_;
     Ref<Material> ownCopy_;
+    bool ownCopyOfFile_ = false; ///< the own copy was made from a model file's material
 };
 
 }

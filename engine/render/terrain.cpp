@@ -54,7 +54,12 @@ void Terrain::submit(DrawQueue& queue)
         return;
     const glm::ivec2 cells = glm::max(glm::ivec2(glm::ceil(size / PatchSide)), glm::ivec2(1));
     patches_.resize(static_cast<std::size_t>(cells.x) * cells.y);
-    const Vec3 eye = object().toLocalPoint(queue.eye());
+    // A light's picture shows the patches that the camera's does, and neither builds nor lets go of any: around the
+    // light, those near the camera would be let go and built again for each picture.
+    const bool aroundTheEye = !queue.forShadows();
+    if (aroundTheEye)
+        eye_ = object().toLocalPoint(queue.eye());
+    const Vec3 eye = eye_;
     const Mat4& matrix = object().matrix();
     const Ref<Material> detailMaterial = sharedMaterial(slotCount() > 1 ? 1 : 0);
     if (slotCount() > 1) {
@@ -73,9 +78,9 @@ void Terrain::submit(DrawQueue& queue)
             const Vec2 centre = corner + extent / 2.0f;
             const float away = glm::distance(Vec2(eye.x, eye.z), centre);
             std::unique_ptr<Mesh>& patch = patches_[static_cast<std::size_t>(row) * cells.x + column];
-            if (!patch && detail && density > 0 && away < detailDistance)
+            if (aroundTheEye && !patch && detail && density > 0 && away < detailDistance)
                 patch = buildPatch(corner, extent, static_cast<std::uint64_t>(row) * cells.x + column);
-            else if (patch && collectDetailPatches && away > detailDistance * KeepFactor)
+            else if (aroundTheEye && patch && collectDetailPatches && away > detailDistance * KeepFactor)
                 patch.reset();
             if (patch && away < detailDistance && !patch->triangles().empty() && queue.mayShow(patch->bounds(), matrix))
                 queue.add(*patch, 0, matrix, detailMaterial.get(), tint, object().layer(), castsShadows);

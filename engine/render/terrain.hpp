@@ -28,6 +28,7 @@ private:
     std::unique_ptr<Mesh> buildPatch(Vec2 corner, Vec2 extent, std::uint64_t seed) const;
 
     std::vector<std::unique_ptr<Mesh>> patches_;
+    Vec3 eye_; ///< of the latest camera's picture, in the object's space
     Mesh ground_;
 };
 

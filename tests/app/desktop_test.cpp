@@ -343,8 +343,11 @@ protected:
     }
 
     /// The prompt's skip offer: a dark button at the bottom right with its light label, over whatever the shot shows.
+    /// The loading screen's spinner turns over the same place.
     bool skipOffered() const
     {
+        if (loading())
+            return false;
         const auto dark = [](const Colour& c) { return c.red < 60 && c.green < 60 && c.blue < 60; };
         if (!dark(display.at(1056, 640)) || !dark(display.at(1236, 678)))
             return false;
@@ -358,14 +361,14 @@ protected:
         return light > 20;
     }
 
-    /// The loading screen: black but for its spinner at the bottom right.
+    /// A loading screen, black or with a tip: dark at its corners, and its spinner turning at the bottom right.
     bool loading() const
     {
-        return std::ranges::all_of(
-            std::array{std::pair{640, 100}, std::pair{100, 600}, std::pair{640, 360}}, [&](const auto& point) {
-                const Colour c = display.at(point.first, point.second);
-                return c.red + c.green + c.blue <= 6;
-            });
+        constexpr Mark Spinner{1220, 660, {200, 200, 180}};
+        const auto dark = [](const Colour& c) { return c.red + c.green + c.blue <= 60; };
+        return display.shows(Spinner)
+            && std::ranges::all_of(std::array{std::pair{20, 20}, std::pair{1260, 20}, std::pair{100, 600}},
+                [&](const auto& point) { return dark(display.at(point.first, point.second)); });
     }
 
     /// Starts the game with its own data folder; with virtual devices, these come in through a named pipe.
@@ -583,28 +586,42 @@ protected:
         player.confirmBrightness();
         ASSERT_TRUE(waitFor(MainMenu, 10s)) << display.describe(MainMenu) << gameOutput();
 
-        // A new game; the beach's and the car's cinematics are skipped by their offers. An offer taken while a slow
-        // machine still holds the pointer captured is lost, and a click during a cinematic offers the skip again.
-        player.startNewGame();
-        // A shot offers its skip at the player's input; a fast machine plays a shot to its end while nobody asks.
+        // A new game; the beach's and the car's cinematics are skipped by their offers.
+        bool loadingBeach = false;
+        for (int attempt = 0; attempt < 3 && !loadingBeach; ++attempt) {
+            if (attempt == 0 || display.showsAll(MainMenu))
+                player.startNewGame();
+            loadingBeach = waitUntil([&] { return loading(); }, 10s);
+        }
+        ASSERT_TRUE(loadingBeach) << "no new game began" << gameOutput();
         for (const char* shot : {"the beach", "the car"}) {
-            bool offered = waitUntil([&] { return skipOffered(); }, 3s);
-            for (int ask = 0; ask < 15 && !offered; ++ask) {
-                player.offerSkip();
-                offered = waitUntil([&] { return skipOffered(); }, 2s);
-            }
-            ASSERT_TRUE(offered) << "no skip offer on " << shot << gameOutput();
+            // Each shot's scene loads behind the loading screen, whose spinner turns where the skip offer comes, and
+            // which also follows a skip: the offer is looked for only once the shot shows.
+            ASSERT_TRUE(waitUntil([&] { return !loading(); }, 60s)) << "no end to the loading of " << shot;
+            const Clock::time_point shown = Clock::now();
+            // A shot offers its skip at the player's input, and by itself a moment into it. An offer taken while a
+            // slow machine still holds the pointer captured is lost, and an offer hides by itself after a while: so
+            // the offer is asked for again until a skip begins the next scene's loading. That comes at once, and
+            // before the shot could have ended by itself: the car's ends five seconds after it shows.
+            constexpr Clock::duration AskWithin = 3s;
+            constexpr Clock::duration SkipWithin = 4s;
             bool skipped = false;
-            for (int attempt = 0; attempt < 3 && !skipped; ++attempt) {
-                if (!waitUntil([&] { return skipOffered(); }, 5s))
+            while (!skipped && Clock::now() - shown < AskWithin && game->running()) {
+                if (!skipOffered()) {
                     player.offerSkip();
-                std::this_thread::sleep_for(500ms);
+                    if (!waitUntil([&] { return skipOffered(); }, 1s))
+                        continue;
+                }
+                // Past the offer's fade-in.
+                std::this_thread::sleep_for(400ms);
                 player.skip();
-                skipped = waitUntil([&] { return loading(); }, 6s);
+                skipped = waitUntil([&] { return loading(); }, 1s);
             }
-            ASSERT_TRUE(skipped) << "the skip on " << shot << " did nothing; the game is "
-                                 << (game->running() ? "running" : "gone") << "\n"
-                                 << gameOutput();
+            const double seconds = std::chrono::duration<double>(Clock::now() - shown).count();
+            ASSERT_TRUE(skipped && Clock::now() - shown < SkipWithin)
+                << "no skip of " << shot << " within " << seconds << " s of its showing; the game is "
+                << (game->running() ? "running" : "gone") << "\n"
+                << gameOutput();
         }
     }
 
@@ -691,8 +708,7 @@ TEST_F(DesktopDeviceTest, VirtualGamepadPlaysToTheFlashlight)
     closeWindow(window);
 }
 
-// Off until its skip of the car's shot by a finger is sure on an idle machine: there the tap is lost.
-TEST_F(DesktopDeviceTest, DISABLED_FingersOnATouchScreenPlayToTheFlashlight)
+TEST_F(DesktopDeviceTest, FingersOnATouchScreenPlayToTheFlashlight)
 {
     start(true);
     const Window window = gameWindow();

@@ -70,6 +70,18 @@ TEST_F(Chests, OnTheNextVisitTheSecondChestOpensAlone)
     EXPECT_EQ(part<Tarsel_MisticChest>("Second")->state, ChestState::CanOpen) << "a removed partner counts as unlocked";
 }
 
+TEST_F(Chests, AChestWithoutALidOpenedLastGivesItsObjectAndEndsThePuzzleState)
+{
+    part<Tarsel_MisticChest>("Second")->UnlockElement();
+    EXPECT_EQ(part<Tarsel_MisticChest>("Second")->state, ChestState::Idle) << "its partner is still locked";
+    part<Tarsel_MisticChest>("First")->UnlockElement();
+    EXPECT_EQ(states().CurrentState, GameState::Puzzle);
+    play(0.7f);
+    EXPECT_EQ(states().CurrentState, GameState::ShowItem);
+    EXPECT_TRUE(profiles().IsObjectAtInventory(ObjectId::SwanHeart));
+    EXPECT_TRUE(find<Scene::Tarsel_ScenePortal>("Portal")->CanLoadScene);
+}
+
 TEST_F(Chests, OnceTheirObjectIsTakenTheChestsBarNoPortal)
 {
     profiles().CollectObject(ObjectId::SwanHeart, 1);

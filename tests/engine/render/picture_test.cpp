@@ -7,6 +7,7 @@
 #include "engine/render/window.hpp"
 #include "tests/support/engine_test.hpp"
 
+#include <SDL.h>
 #include <stb_image_write.h>
 
 using namespace engine;
@@ -263,6 +264,34 @@ TEST_F(PictureTest, ALightsShadowFallsOnTheFloor)
             }
         }
     }
+}
+
+}
+
+namespace {
+
+class WindowTest : public test::EngineTest {};
+
+TEST_F(WindowTest, AWindowedGameKeepsItsWindowWhenTheDisplayAsksForTheFullScreen)
+{
+    // A window of SDL's own driver, which shows nothing, as it would be on a desktop.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    for (const bool windowed : {true, false}) {
+        SCOPED_TRACE(windowed);
+        boot();
+        display().setResolution({320, 200}, false);
+        service<Window>().open({.windowed = windowed});
+        display().setResolution({400, 240}, true);
+        frames();
+        const Uint32 flags = SDL_GetWindowFlags(service<Window>().handle());
+        EXPECT_EQ((flags & SDL_WINDOW_FULLSCREEN) != 0, !windowed);
+        EXPECT_TRUE(display().fullScreen());
+        int width = 0, height = 0;
+        SDL_GetWindowSize(service<Window>().handle(), &width, &height);
+        EXPECT_EQ(width, 400);
+        EXPECT_EQ(height, 240);
+    }
+    unsetenv("SDL_VIDEODRIVER");
 }
 
 }

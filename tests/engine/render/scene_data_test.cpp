@@ -156,6 +156,39 @@ TEST_F(SceneDataTest, AModelFilesOwnMaterialsShowWhereTheContentGivesNone)
     EXPECT_FALSE(own->hasProperty("_DissolveAmount"));
 }
 
+TEST_F(SceneDataTest, AnOwnCopyOfAFilesFirstMaterialLeavesItsOtherPartsTheirOwn)
+{
+    std::string model = test::gltfFile({{{0, 0, 0}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}}});
+    for (int part = 0; part < 2; ++part) {
+        const std::string plain = fmt::format(R"("attributes":{{"POSITION":{}}}}})", part);
+        model.replace(model.find(plain), plain.size(),
+            fmt::format(R"("attributes":{{"POSITION":{}}},"material":{}}})", part, part));
+    }
+    model.insert(1,
+        R"("materials":[{"pbrMetallicRoughness":{"baseColorFactor":[1,0,0,1]}},)"
+        R"({"pbrMetallicRoughness":{"baseColorFactor":[0,0,1,1]}}],)");
+    write("pair.gltf", model);
+    write("wood.yaml", "Color: \"#806040\"");
+    add("Plain: {position: [0, 0, 5], MeshRenderer: {Mesh: pair.gltf}}");
+    add("Painted: {position: [0, 0, 5], MeshRenderer: {Mesh: pair.gltf, Material: wood.yaml}}");
+    const auto colours = [&](std::string_view path) {
+        DrawQueue queue({}, Quat(), glm::perspectiveLH_NO(1.0f, 1.0f, 0.1f, 100.0f), LayerMask::all());
+        find(path)->get<MeshRenderer>()->submit(queue);
+        std::vector<Color> seen;
+        for (const DrawQueue::Draw& draw : queue.draws())
+            seen.push_back(draw.material ? draw.material->color : Color::Clear);
+        return seen;
+    };
+
+    find<MeshRenderer>("Plain")->material()->color = Color::White;
+    EXPECT_THAT(colours("Plain"), ElementsAre(Color::White, Color(0, 0, 1)));
+    // The content's one material covers every part, and so does a copy of it.
+    const Color wood = running().content().load<Material>("wood.yaml")->color;
+    EXPECT_THAT(colours("Painted"), ElementsAre(wood, wood));
+    find<MeshRenderer>("Painted")->material()->color = Color::White;
+    EXPECT_THAT(colours("Painted"), ElementsAre(Color::White, Color::White));
+}
+
 TEST_F(SceneDataTest, ASkinnedModelBendsWithItsAnimatedJoints)
 {
     write("strip.gltf", test::bendingGltfFile());
@@ -189,13 +222,17 @@ TEST_F(SceneDataTest, AMissingOrDamagedFileIsAnErrorThatNamesIt)
     write("broken.gltf",
         "{\"asset\": {\"version\": \"2.0\"}, \"nodes\": [{\"mesh\": 3}], \"scenes\": [{\"nodes\": [0]}]}");
     write("cut.gltf", test::gltfFile({{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}}).substr(0, 120));
+    // An accessor that claims more elements than any buffer holds.
+    std::string endless = test::gltfFile({{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}});
+    endless.replace(endless.find("\"count\":3"), 9, "\"count\":2305843009213693952");
+    write("endless.gltf", endless);
     write("broken.png", "\x89PNG\r\n\x1a\n not really");
     write("triangle.yaml", "Vertices: [[0, 0, 0], [0, 1, 0], [1, 0, 0]]\nTriangles: [0, 1, 7]");
     const struct {
         std::string file;
         bool picture;
-    } cases[] = {{"broken.gltf", false}, {"cut.gltf", false}, {"absent.glb", false}, {"triangle.yaml", false},
-        {"broken.png", true}, {"absent.png", true}, {"cube.yaml", false}};
+    } cases[] = {{"broken.gltf", false}, {"cut.gltf", false}, {"endless.gltf", false}, {"absent.glb", false},
+        {"triangle.yaml", false}, {"broken.png", true}, {"absent.png", true}, {"cube.yaml", false}};
     for (const auto& [file, picture] : cases) {
         SCOPED_TRACE(file);
         const bool loaded = picture ? bool(running().content().load<Texture>(file)) : bool(shape(file));
@@ -319,9 +356,10 @@ TEST_F(SceneDataTest, ATerrainBuildsDetailsNearTheEyeAndLetsGoOfThemUnlessTold)
     add("Meadow: {Terrain: {Size: [40, 10], Detail: cone, Density: 2, DetailDistance: 8}}");
     const Ref<Terrain> terrain = Terrain::active();
     ASSERT_TRUE(terrain);
-    const auto lookFrom = [&](Vec3 eye) {
+    const auto lookFrom = [&](Vec3 eye, bool forShadows = false) {
         const Mat4 view = glm::lookAtLH(eye, eye + Vec3(0, -0.5f, 1), Up);
-        DrawQueue queue(eye, Quat(), glm::perspectiveLH_NO(1.0f, 1.0f, 0.1f, 100.0f) * view, LayerMask::all());
+        DrawQueue queue(
+            eye, Quat(), glm::perspectiveLH_NO(1.0f, 1.0f, 0.1f, 100.0f) * view, LayerMask::all(), forShadows);
         terrain->submit(queue);
         return queue.draws().size();
     };
@@ -331,6 +369,9 @@ TEST_F(SceneDataTest, ATerrainBuildsDetailsNearTheEyeAndLetsGoOfThemUnlessTold)
     const int near = patches();
     EXPECT_GT(near, 0);
     EXPECT_LT(near, 8);
+    // A far light's picture draws the camera's patches and keeps them.
+    EXPECT_GT(lookFrom({-18, 30, -40}, true), 0u);
+    EXPECT_EQ(patches(), near);
     lookFrom({18, 1, 0});
     EXPECT_EQ(patches(), near);
 

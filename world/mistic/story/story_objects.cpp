@@ -116,16 +116,17 @@ void Tarsel_MisticChest::UnlockElement()
 void Tarsel_MisticChest::openLid()
 {
     glow(ActiveColor, OpenGlow);
-    if (!ChestLid || !OpenLidTransform)
-        return;
-    const float step = LidOpeningSpeed * engine::deltaTime();
-    const float left = engine::angle(ChestLid->localRotation(), OpenLidTransform->localRotation());
-    // However long the frame, the lid stops where it is open.
-    if (left - step > OpenLidMargin) {
-        ChestLid->setLocalRotation(engine::fromEuler({-step, 0, 0}) * ChestLid->localRotation());
-        return;
+    // A chest without a lid to turn is open at once, so that the game never waits on it in Puzzle.
+    if (ChestLid && OpenLidTransform) {
+        const float step = LidOpeningSpeed * engine::deltaTime();
+        const float left = engine::angle(ChestLid->localRotation(), OpenLidTransform->localRotation());
+        // However long the frame, the lid stops where it is open.
+        if (left - step > OpenLidMargin) {
+            ChestLid->setLocalRotation(engine::fromEuler({-step, 0, 0}) * ChestLid->localRotation());
+            return;
+        }
+        ChestLid->setLocalRotation(OpenLidTransform->localRotation());
     }
-    ChestLid->setLocalRotation(OpenLidTransform->localRotation());
     Tarsel_MisticObject::UnlockElement();
     for (const engine::Ref<engine::Object>& gone : DestroyAfter)
         destroy(gone);
