@@ -337,11 +337,12 @@ uniform vec2 uClip;           // near and far
 out vec4 fragColor;
 void main()
 {
+    // The picture is as large as this pass: its own pixel needs no filtering, which a software driver would do in
+    // full.
+    vec3 color = texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0).rgb;
 #ifdef ABERRATION
     vec2 shift = (vUv - 0.5) * uAberration * 0.04;
-    vec3 color = vec3(texture(uPicture, vUv + shift).r, texture(uPicture, vUv).g, texture(uPicture, vUv - shift).b);
-#else
-    vec3 color = texture(uPicture, vUv).rgb;
+    color = vec3(texture(uPicture, vUv + shift).r, color.g, texture(uPicture, vUv - shift).b);
 #endif
 #ifdef BLUR
     float blur = uBlurShare;
