@@ -189,6 +189,20 @@ TEST_F(SceneDataTest, AnOwnCopyOfAFilesFirstMaterialLeavesItsOtherPartsTheirOwn)
     EXPECT_THAT(colours("Painted"), ElementsAre(Color::White, Color::White));
 }
 
+TEST_F(SceneDataTest, ANodeShrunkToNothingByItsMatrixStaysInItsPlace)
+{
+    std::string model = test::gltfFile({{{0, 0, 0}, {-1, 0, 0}, {0, 1, 0}}});
+    const std::string placed = R"("translation":[0,0,0])";
+    model.replace(model.find(placed), placed.size(), R"("matrix":[0,0,0,0, 0,1,0,0, 0,0,1,0, 2,0,5,1])");
+    write("flat.gltf", model);
+    add("Placed: {ModelInstance: {Model: flat.gltf}}");
+    const Ref<Object> node = find("Placed/node 0");
+    ASSERT_TRUE(node);
+    EXPECT_TRUE(nearlyEqual(node->position(), {-2, 0, 5}));
+    EXPECT_FALSE(
+        glm::any(glm::isnan(Vec4(node->rotation().x, node->rotation().y, node->rotation().z, node->rotation().w))));
+}
+
 TEST_F(SceneDataTest, ASkinnedModelBendsWithItsAnimatedJoints)
 {
     write("strip.gltf", test::bendingGltfFile());
