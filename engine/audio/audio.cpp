@@ -2,6 +2,7 @@
 
 #include "engine/audio/voices.hpp"
 #include "engine/content/content.hpp"
+#include "engine/render/camera.hpp"
 
 namespace engine {
 
@@ -39,7 +40,14 @@ struct Audio::State {
         return chosen == event.Cases.end() ? event.Sound : chosen->second;
     }
 
-    Ref<Object> ears() const { return listeners.empty() ? nullptr : listeners.back(); }
+    /// The last listener enabled, or else the main camera.
+    Ref<Object> ears() const
+    {
+        if (!listeners.empty())
+            return listeners.back();
+        const Ref<Camera> camera = Camera::main();
+        return camera ? Ref<Object>(camera->object()) : nullptr;
+    }
 
     bool open(SoundOutput::Kind kind)
     {

@@ -161,7 +161,12 @@ void SkinnedMeshRenderer::submit(DrawQueue& queue)
 {
     if (!mesh || !queue.seesLayer(object().layer()))
         return;
-    queue.add(posed(), object().matrix(), *this);
+    // Bent once a frame, for the camera's picture and every light's.
+    const std::uint64_t frame = engine::clock().frame();
+    if (posedFrame_ != frame || posed_.vertices().empty())
+        posed();
+    posedFrame_ = frame;
+    queue.add(posed_, object().matrix(), *this);
 }
 
 }

@@ -101,6 +101,7 @@ protected:
 
 private:
     Mesh posed_;
+    std::uint64_t posedFrame_ = 0;
     std::vector<Vertex> vertices_;
 };
 

@@ -218,6 +218,11 @@ void Window::present()
     if (!options_.drawEveryFrame)
         return;
     painter_->paint();
+    // Off-screen nothing sees the window's own picture: copying to it would cost a whole picture's worth of pixels.
+    if (options_.offScreen) {
+        glFlush();
+        return;
+    }
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);

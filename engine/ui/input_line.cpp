@@ -120,8 +120,9 @@ void InputLine::onDisable()
 
 void InputLine::showText()
 {
+    // Shown as typed, even where the label follows tags.
     if (label_)
-        label_->setText(text_);
+        label_->setText(label_->style().tags ? literalText(text_) : text_);
     if (placeholder_)
         placeholder_->setEnabled(text_.empty());
     if (caret_)
@@ -134,7 +135,9 @@ void InputLine::placeCaret()
     const Ref<Rect> line = label_ ? label_->get<Rect>() : nullptr;
     if (!line)
         return;
-    const float pen = editing_ ? measureText(std::string_view(text_).substr(0, caretAt_), label_->style()).x : 0;
+    TextStyle style = label_->style();
+    style.tags = false;
+    const float pen = editing_ ? measureText(std::string_view(text_).substr(0, caretAt_), style).x : 0;
     line->setAnchoredPosition({std::min(line->width() - pen, 0.0f), 0});
     if (const Ref<Rect> caret = caret_ ? caret_->get<Rect>() : nullptr)
         caret->setAnchoredPosition({pen, 0});

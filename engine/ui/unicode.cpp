@@ -38,7 +38,10 @@ char32_t takeCharacter(std::string_view& text)
         character = character << 6 | (text.front() & 0x3f);
         text.remove_prefix(1);
     }
-    return character <= 0x10ffff ? character : Replacement;
+    // Longer than needed, a surrogate, or past the last code point: each could pass for something it is not.
+    constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool surrogate = character >= 0xd800 && character <= 0xdfff;
+    return character >= Least[length] && !surrogate && character <= 0x10ffff ? character : Replacement;
 }
 
 std::string toUpper(std::string_view text)

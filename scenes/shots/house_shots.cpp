@@ -115,6 +115,16 @@ void Tarsel_SceneShot_XmasCorridor::describe(engine::Type<Tarsel_SceneShot_XmasC
     type.field("PostFX", &Tarsel_SceneShot_XmasCorridor::PostFX);
 }
 
+void Tarsel_SceneShot_XmasCorridor::onFirstFrame()
+{
+    Tarsel_SceneShot::onFirstFrame();
+    // A game saved after the call comes back with the attic's ladder down, or the attic could never be reached.
+    if (liveProfile() && profiles().IsPuzzleSolved(PuzzleId::ChristmasCode)) {
+        destroy(ClosedAttic);
+        setActive(OpenAttic, true);
+    }
+}
+
 void Tarsel_SceneShot_XmasCorridor::onStart()
 {
     useVoiceGroup(&Lines::CUTSCENE_2b_Xmas_the_lower_corridor);

@@ -61,6 +61,7 @@ public:
     static void describe(engine::Type<Tarsel_SceneShot_XmasCorridor>& type);
 
     void PlayShot() override;
+    void onFirstFrame() override;
     void onStart() override;
     void onFinish() override;
     void SkipCutscene() override;

@@ -86,10 +86,10 @@ protected:
 
     /// The skip offer on a tap. Kinds with a frame step of their own call it first.
     void onFrame() override;
-
-private:
+    /// Asks for the delayed start. Kinds that set their scene up at once call it first.
     void onFirstFrame() override;
 
+private:
     void delayedStart();
     void showSkipButton();
 

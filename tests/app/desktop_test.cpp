@@ -602,9 +602,9 @@ protected:
             // A shot offers its skip at the player's input, and by itself a moment into it. An offer taken while a
             // slow machine still holds the pointer captured is lost, and an offer hides by itself after a while: so
             // the offer is asked for again until a skip begins the next scene's loading. That comes at once, and
-            // before the shot could have ended by itself: the car's ends some five seconds after it shows.
-            constexpr Clock::duration AskWithin = 3500ms;
-            constexpr Clock::duration SkipWithin = 5s;
+            // before the shot could have ended by itself: the car's ends five seconds after it shows.
+            constexpr Clock::duration AskWithin = 3s;
+            constexpr Clock::duration SkipWithin = 4s;
             bool skipped = false;
             while (!skipped && Clock::now() - shown < AskWithin && game->running()) {
                 if (!skipOffered()) {

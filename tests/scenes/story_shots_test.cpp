@@ -194,6 +194,17 @@ TEST_F(StoryShots, ASkippedCorridorLetsThePhoneLeaveFirstAndAShotWithoutItsOwnPr
     EXPECT_EQ(states().CurrentState, GameState::Playing);
 }
 
+TEST_F(StoryShots, AfterTheCallTheCorridorComesBackWithTheAtticLadderDown)
+{
+    profiles().SolvePuzzle(PuzzleId::ChristmasCode);
+    shot<Tarsel_SceneShot_XmasCorridor>("Tarsel_SceneShot_XmasCorridor",
+        "ShotId: CUTSCENE_2b_Xmas_the_lower_corridor, ClosedAttic: ./Shut, OpenAttic: ./Open",
+        "{Shut: {}, Open: {active: false}}");
+    frames();
+    EXPECT_FALSE(find("Shot/Shut"));
+    EXPECT_TRUE(find("Shot/Open")->activeSelf());
+}
+
 TEST_F(StoryShots, TheEpilogueStopsTheCarTurnsTheHeadSmoothlyAndGoesToTheCreditsOnce)
 {
     const auto ending = shot<Tarsel_SceneShotFinal>("Tarsel_SceneShotFinal",

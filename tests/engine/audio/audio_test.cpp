@@ -147,6 +147,16 @@ TEST_F(AudioTest, SoundComesFromItsObjectsPlace)
     EXPECT_LT(loudness(), Silent);
     lamp->setActive(false);
     EXPECT_FALSE(audio().isPlaying("play_hum"));
+
+    // Without a listener the main camera hears, from where it stands and the way it looks.
+    ears->destroy();
+    const Ref<Object> eye = add("Eye: {position: [0, 0, 0], rotation: [0, 180, 0], Camera: {}}");
+    lamp->setPosition({3, 0, 0});
+    lamp->setActive(true);
+    peak = peaks();
+    EXPECT_GT(peak.x, 2 * peak.y);
+    eye->setPosition({40, 0, 0});
+    EXPECT_LT(loudness(), Silent);
 }
 
 TEST_F(AudioTest, StopsReachTheirOwnObjectUnlessTheBankSaysEverywhere)

@@ -91,6 +91,10 @@ TEST_F(TextTest, UpperCaseFollowsUnicode)
         {"ωμέγα", "ΩΜΈΓΑ"},
         {"新しいゲーム", "新しいゲーム"},
         {"a\xff", "A\xef\xbf\xbd"},
+        // Overlong, a surrogate, beyond the last code point.
+        {"\xc0\xbc\xe0\x80\xa0z", "\xef\xbf\xbd\xef\xbf\xbdZ"},
+        {"\xed\xa0\x80", "\xef\xbf\xbd"},
+        {"\xf4\x90\x80\x80", "\xef\xbf\xbd"},
     };
     for (const auto& [text, upper] : cases)
         EXPECT_EQ(toUpper(text), upper) << text;

@@ -146,8 +146,16 @@ TEST_F(WidgetsTest, InputLineEditsUntilReturnAndTellsTheLine)
     EXPECT_FALSE(find<ui::InputLine>("Line")->isEditing());
     EXPECT_FALSE(find<ui::Image>("Line/Label/Caret")->enabled());
 
-    // Losing the selection ends an edit too.
+    // What looks like a tag is shown as it was typed, and the caret stands after all of it.
     find<ui::InputLine>("Line")->beginEdit();
+    find<ui::InputLine>("Line")->setText("<b>x</b>");
+    const ui::TextStyle plain{.align = ui::Align::Left, .tags = false};
+    EXPECT_EQ(ui::measureText(find<ui::Text>("Line/Label")->text(), find<ui::Text>("Line/Label")->style()),
+        ui::measureText("<b>x</b>", plain));
+    EXPECT_NEAR(ui::screenBox(*find("Line/Label/Caret")).min.x - ui::screenBox(*find("Line/Label")).min.x,
+        ui::measureText("<b>x</b>", plain).x, 0.5f);
+
+    // Losing the selection ends an edit too.
     find<ui::InputLine>("Line")->setText("");
     ui::select(find("Ok"));
     EXPECT_THAT(ended, ElementsAre("жук!", ""));
