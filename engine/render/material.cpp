@@ -8,6 +8,11 @@ namespace {
 
 /// The property that stands for the `color` field.
 constexpr std::string_view ColorProperty = "_Color";
+/// What every surface is drawn with, whether set or not.
+constexpr std::array<std::string_view, 4> DrawnProperties{
+    ColorProperty, "_EmissionColor", "_Intensity", "_DissolveAmount"};
+/// What a revealed surface is drawn with besides.
+constexpr std::array<std::string_view, 4> ConeProperties{"_LightPos", "_LightDir", "Spot Angle", "Range"};
 
 template <class Map, class Value>
 Value valueIn(const Map& map, std::string_view name, Value otherwise)
@@ -44,7 +49,9 @@ void Material::describe(Type<Material>& type)
 
 bool Material::hasProperty(std::string_view name) const
 {
-    return name == ColorProperty || colors_.contains(name) || floats_.contains(name) || vectors_.contains(name);
+    return std::ranges::find(DrawnProperties, name) != DrawnProperties.end()
+        || (revealed && std::ranges::find(ConeProperties, name) != ConeProperties.end()) || colors_.contains(name)
+        || floats_.contains(name) || vectors_.contains(name);
 }
 
 Color Material::getColor(std::string_view name) const

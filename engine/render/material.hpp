@@ -24,7 +24,8 @@ public:
 
     static void describe(Type<Material>& type);
 
-    /// True for a colour, float or vector that the content gave or that was set since.
+    /// True for a property that shows (those above; the cone's only on a `revealed` material), and for any other
+    /// colour, float or vector that the content gave or that was set since.
     bool hasProperty(std::string_view name) const;
     Color getColor(std::string_view name) const;
     float getFloat(std::string_view name, float otherwise = 0) const;

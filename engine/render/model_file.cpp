@@ -351,8 +351,10 @@ void decompose(const tinygltf::Node& node, Model::Place& place)
         const Mat4 matrix = glm::make_mat4(node.matrix.data());
         place.position = Vec3(matrix[3]);
         place.scale = {length(Vec3(matrix[0])), length(Vec3(matrix[1])), length(Vec3(matrix[2]))};
-        place.rotation = glm::quat_cast(glm::mat3(
-            Vec3(matrix[0]) / place.scale.x, Vec3(matrix[1]) / place.scale.y, Vec3(matrix[2]) / place.scale.z));
+        // A node shrunk to nothing along an axis, as files hide nodes, keeps a turn of its own.
+        const Vec3 unscale = glm::mix(Vec3(1), 1.0f / place.scale, glm::greaterThan(place.scale, Vec3(0)));
+        place.rotation = glm::normalize(glm::quat_cast(
+            glm::mat3(Vec3(matrix[0]) * unscale.x, Vec3(matrix[1]) * unscale.y, Vec3(matrix[2]) * unscale.z)));
     } else {
         if (node.translation.size() == 3)
             place.position = Vec3(glm::make_vec3(node.translation.data()));

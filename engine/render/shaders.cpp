@@ -337,16 +337,20 @@ uniform vec2 uClip;           // near and far
 out vec4 fragColor;
 void main()
 {
+    // The picture and its depth are as large as this pass: their pixels are read unfiltered, which a software
+    // driver would do in full.
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    vec3 color = texelFetch(uPicture, pixel, 0).rgb;
 #ifdef ABERRATION
-    vec2 shift = (vUv - 0.5) * uAberration * 0.04;
-    vec3 color = vec3(texture(uPicture, vUv + shift).r, texture(uPicture, vUv).g, texture(uPicture, vUv - shift).b);
-#else
-    vec3 color = texture(uPicture, vUv).rgb;
+    ivec2 last = textureSize(uPicture, 0) - 1;
+    ivec2 shift = ivec2((vUv - 0.5) * uAberration * 0.04 * vec2(last + 1));
+    color.r = texelFetch(uPicture, clamp(pixel + shift, ivec2(0), last), 0).r;
+    color.b = texelFetch(uPicture, clamp(pixel - shift, ivec2(0), last), 0).b;
 #endif
 #ifdef BLUR
     float blur = uBlurShare;
 #ifdef DEPTH
-    float depth = texture(uDepth, vUv).r * 2.0 - 1.0;
+    float depth = texelFetch(uDepth, pixel, 0).r * 2.0 - 1.0;
     float distance = 2.0 * uClip.x * uClip.y / (uClip.y + uClip.x - depth * (uClip.y - uClip.x));
     float spread = abs(distance - uFocus) / max(distance, 1e-3) * 4.0 / uAperture;
     blur = max(blur, clamp(spread, 0.0, 1.0));

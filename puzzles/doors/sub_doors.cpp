@@ -98,6 +98,8 @@ void Tarsel_Puzzle_SubDoors::setupPuzzle()
         setActive(PowerUpGO, true);
         if (Door && FinalDooorPosition)
             Door->setPosition(FinalDooorPosition->position());
+        // The stake too stands where the opening left it, up out of the doorway, and not across the way through.
+        placeStake(FinalDoorStakePositionTransf);
         destroy(PuzzleUI);
         remove();
         return;

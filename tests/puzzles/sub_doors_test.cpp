@@ -172,6 +172,7 @@ TEST_F(BarDoors, ASolvedDoorIsRestoredOpenAndPowered)
     powered({PuzzleId::GeneratorOne, PuzzleId::GeneratorTwo, PuzzleId::MagneticDoorMain});
     visitAndSettle();
     EXPECT_NEAR(find("Bar door/Door")->position().y, 4.5f, 1e-4f);
+    EXPECT_NEAR(stakeHeight(), find("Bar door/Top")->position().y, 1e-4f) << "up out of the doorway";
     EXPECT_TRUE(find("Bar door/Power")->activeSelf());
     EXPECT_FALSE(find("Bar door/Stake")->get<Tarsel_Puzzle_SubDoors>());
     EXPECT_FALSE(find("Bar door/Offer"));

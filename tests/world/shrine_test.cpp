@@ -1,4 +1,5 @@
 #include "interface/message/message.hpp"
+#include "scenes/portals/scene_portal.hpp"
 #include "tests/world/world_test.hpp"
 #include "world/information/object_information.hpp"
 #include "world/mistic/glyph_unlocker.hpp"
@@ -85,6 +86,66 @@ TEST_F(Shrines, AShrineThatIsNotShownIgnoresTheTake)
 {
     shrine()->Unlock();
     EXPECT_EQ(shrine()->UGStatus, Status::Waiting);
+}
+
+/// The shrine that starts the fight against the King of Thebes.
+class KingsShrine : public test::WorldTest {
+protected:
+    void SetUp() override
+    {
+        house(R"(
+  Viewer: {Canvas: {}, CanvasGroup: {Alpha: 0}, Tarsel_Message: {}}
+  King: {active: false, position: [0, 0, 8]}
+  Gate: {position: [0, 0, 50], Tarsel_ScenePortal: {}}
+  Shrine:
+    position: [0, 0, 1]
+    BoxCollider: {Size: [3, 2, 3], IsTrigger: true}
+    Tarsel_Glyph_Unlocker: {GlyphID: Blood, SFXRoot: ./Glow, ThebesGO: King, Portals: [Gate]}
+    children:
+      Glow: {}
+)");
+        visit();
+    }
+
+    engine::Ref<Tarsel_Glyph_Unlocker> shrine()
+    {
+        const engine::Ref<engine::Object> found = find("Shrine");
+        return found ? found->get<Tarsel_Glyph_Unlocker>() : nullptr;
+    }
+};
+
+TEST_F(KingsShrine, StaysAfterItsCardAndWakesTheKingWhenTheCardCloses)
+{
+    play(1.05f);
+    shrine()->PresentGlyph();
+    shrine()->Unlock();
+    play(5.1f);
+    EXPECT_TRUE(IGUI::Tarsel_Message::Instance->IsVisible);
+    ASSERT_TRUE(shrine()) << "kept until the card closes";
+    EXPECT_FALSE(find("King")->activeSelf());
+
+    shrine()->ActivateThebes();
+    EXPECT_TRUE(find("King")->activeSelf());
+    EXPECT_FALSE(find<Scene::Tarsel_ScenePortal>("Gate")->CanLoadScene);
+    play(0.15f);
+    EXPECT_FALSE(shrine());
+}
+
+TEST_F(KingsShrine, ShowsItselfAgainWhileTheKingIsNotBeaten)
+{
+    // A game saved with the glyph taken and the King awake.
+    profiles().UnlockGlyph(Glyphs::Blood);
+    visit();
+    play(1.15f);
+    ASSERT_TRUE(shrine()) << "the King can still be woken";
+    EXPECT_EQ(shrine()->UGStatus, Status::Visible);
+    EXPECT_TRUE(find("Shrine/Glow")->activeSelf());
+    EXPECT_THAT(heard(), Contains("play_sx_env_glyph_new_appear on Shrine"));
+
+    profile().ThebesDefeated = true;
+    visit();
+    play(1.15f);
+    EXPECT_FALSE(shrine()) << "once he is beaten it goes like any owned glyph's shrine";
 }
 
 }

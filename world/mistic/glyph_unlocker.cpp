@@ -85,11 +85,18 @@ engine::Routine Tarsel_Glyph_Unlocker::startUp()
 {
     co_await engine::seconds(StartDelay);
     player = Player::Tarsel_PlayerControl::Instance;
-    if (liveProfile() && ownsGlyph(GlyphID)) {
-        if (ObjInfo)
-            ObjInfo->object().destroy();
-        callLater("removeShrine", RemovalDelay);
+    const System::Tarsel_Profile* profile = liveProfile();
+    if (!profile || !ownsGlyph(GlyphID))
+        co_return;
+    // Saved while the King was awake, the game would never wake him again, and his key would be lost.
+    if (ThebesGO && !profile->ThebesDefeated) {
+        if (UGStatus == UGlyphStatus::Waiting)
+            present();
+        co_return;
     }
+    if (ObjInfo)
+        ObjInfo->object().destroy();
+    callLater("removeShrine", RemovalDelay);
 }
 
 void Tarsel_Glyph_Unlocker::removeShrine()
@@ -119,6 +126,11 @@ void Tarsel_Glyph_Unlocker::PresentGlyph()
 {
     if (UGStatus != UGlyphStatus::Waiting || (liveProfile() && ownsGlyph(GlyphID)))
         return;
+    present();
+}
+
+void Tarsel_Glyph_Unlocker::present()
+{
     postSound("play_sx_env_glyph_new_appear");
     UGStatus = UGlyphStatus::Visible;
     applyLook();

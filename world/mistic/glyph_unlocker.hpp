@@ -28,7 +28,9 @@ class Tarsel_MisticDeathPlant;
 
 /// Where the player gains a glyph. Hidden until a puzzle or a shot presents it, it then glows; the player takes it
 /// with "Interact", and the take animation calls Unlock, after which the glyph is granted and its card shown. A
-/// shrine whose glyph is owned goes at the start of the scene. One shrine also starts the Thebes fight.
+/// shrine whose glyph is owned goes at the start of the scene. One shrine also starts the Thebes fight; while the King
+/// is not beaten, that one shows itself again at the start instead, so that a game saved during the fight can wake
+/// him once more.
 class Tarsel_Glyph_Unlocker : public engine::Component {
 public:
     enum class UGlyphStatus { Waiting, Visible, Unlocked };
@@ -72,6 +74,7 @@ private:
     void onTriggerExit(engine::Collider& other) override;
 
     engine::Routine startUp();
+    void present();
     void offer(engine::Collider& other);
     void applyLook();
     engine::Routine takeSequence();

@@ -153,7 +153,7 @@ TEST_F(SceneDataTest, AModelFilesOwnMaterialsShowWhereTheContentGivesNone)
     EXPECT_NE(copy, own);
     EXPECT_EQ(copy->color, own->color);
     copy->setFloat("_DissolveAmount", 1);
-    EXPECT_FALSE(own->hasProperty("_DissolveAmount"));
+    EXPECT_EQ(own->getFloat("_DissolveAmount"), 0);
 }
 
 TEST_F(SceneDataTest, AnOwnCopyOfAFilesFirstMaterialLeavesItsOtherPartsTheirOwn)
@@ -187,6 +187,20 @@ TEST_F(SceneDataTest, AnOwnCopyOfAFilesFirstMaterialLeavesItsOtherPartsTheirOwn)
     EXPECT_THAT(colours("Painted"), ElementsAre(wood, wood));
     find<MeshRenderer>("Painted")->material()->color = Color::White;
     EXPECT_THAT(colours("Painted"), ElementsAre(Color::White, Color::White));
+}
+
+TEST_F(SceneDataTest, ANodeShrunkToNothingByItsMatrixStaysInItsPlace)
+{
+    std::string model = test::gltfFile({{{0, 0, 0}, {-1, 0, 0}, {0, 1, 0}}});
+    const std::string placed = R"("translation":[0,0,0])";
+    model.replace(model.find(placed), placed.size(), R"("matrix":[0,0,0,0, 0,1,0,0, 0,0,1,0, 2,0,5,1])");
+    write("flat.gltf", model);
+    add("Placed: {ModelInstance: {Model: flat.gltf}}");
+    const Ref<Object> node = find("Placed/node 0");
+    ASSERT_TRUE(node);
+    EXPECT_TRUE(nearlyEqual(node->position(), {-2, 0, 5}));
+    EXPECT_FALSE(
+        glm::any(glm::isnan(Vec4(node->rotation().x, node->rotation().y, node->rotation().z, node->rotation().w))));
 }
 
 TEST_F(SceneDataTest, ASkinnedModelBendsWithItsAnimatedJoints)
@@ -266,9 +280,14 @@ TEST_F(SceneDataTest, MaterialsKeepNamedPropertiesAndKeywords)
         "Vectors: {_LightDir: [0, 0, 1, 0]}\nKeywords: [_EMISSION]");
     const Ref<Material> material = running().content().load<Material>("glow.yaml");
     ASSERT_TRUE(material);
-    EXPECT_TRUE(material->hasProperty("_Color"));
-    EXPECT_TRUE(material->hasProperty("_EmissionColor"));
-    EXPECT_TRUE(material->hasProperty("_DissolveAmount"));
+    // What every surface shows is always there; the cone of a revealed one only on it; the rest once given.
+    const Ref<Material> plain = running().content().create<Material>();
+    for (const char* name : {"_Color", "_EmissionColor", "_Intensity", "_DissolveAmount"})
+        EXPECT_TRUE(plain->hasProperty(name)) << name;
+    EXPECT_FALSE(plain->hasProperty("_LightPos"));
+    EXPECT_FALSE(plain->hasProperty("Input Selection"));
+    plain->revealed = true;
+    EXPECT_TRUE(plain->hasProperty("Spot Angle"));
     EXPECT_FALSE(material->hasProperty("_LightPos"));
     EXPECT_EQ(material->getColor("_Color"), Color(1, 0, 0));
     EXPECT_EQ(material->getFloat("_DissolveAmount"), 0.25f);
@@ -314,7 +333,7 @@ TEST_F(SceneDataTest, ARenderersOwnMaterialLeavesTheSharedOneAlone)
 
     a->material()->setFloat("_DissolveAmount", 1);
     EXPECT_EQ(a->material(), a->sharedMaterial());
-    EXPECT_FALSE(b->sharedMaterial()->hasProperty("_DissolveAmount"));
+    EXPECT_EQ(b->sharedMaterial()->getFloat("_DissolveAmount"), 0);
     b->sharedMaterial()->color = Color::Black;
     EXPECT_EQ(running().content().load<Material>("wood.yaml")->color, Color::Black);
     EXPECT_NE(a->material()->color, Color::Black);
