@@ -79,6 +79,29 @@ TEST_F(Pickables, SwordsAndGallonsComeInTwos)
     EXPECT_EQ(profiles().GetObjectCount(ObjectId::GasGallon), 2);
 }
 
+TEST_F(Pickables, ASwordStaysWhileTheBladesInHandAreFewerThanTheEmptySwordPlaces)
+{
+    house("  Sword: {Tarsel_PickableObject: {Id: Sword}}\n");
+    visit();
+    const auto swordAfterVisit = [this] {
+        visit();
+        play(0.15f);
+        return static_cast<bool>(find("Sword"));
+    };
+    profiles().CollectObject(ObjectId::Sword, 2);
+    EXPECT_TRUE(swordAfterVisit()) << "two blades for three empty places";
+
+    profiles().SolvePuzzle(PuzzleId::MoonchildSarcophagus);
+    EXPECT_FALSE(swordAfterVisit()) << "two blades for two places";
+
+    profiles().UseObject(ObjectId::Sword);
+    profiles().UseObject(ObjectId::Sword);
+    profiles().SolvePuzzle(PuzzleId::DarknessAndLight);
+    EXPECT_TRUE(swordAfterVisit()) << "none left for the statue";
+    profiles().SolvePuzzle(PuzzleId::StatueOfTheSun);
+    EXPECT_FALSE(swordAfterVisit()) << "every place filled";
+}
+
 TEST_F(Pickables, OrbHalvesAndStringsGoOnlyByTheirOwnRecord)
 {
     house(R"(

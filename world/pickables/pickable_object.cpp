@@ -8,6 +8,7 @@
 #include "player/actions/player_actions.hpp"
 #include "player/camera/player_camera.hpp"
 #include "player/control/player_control.hpp"
+#include "puzzles/puzzle_id.hpp"
 #include "scenes/cutscene/cut_scene.hpp"
 #include "world/common/world_common.hpp"
 #include "world/volumes/sonik_audio_trigger.hpp"
@@ -40,6 +41,17 @@ constexpr std::array Stingers{
 bool between(ObjectId id, ObjectId first, ObjectId last)
 {
     return id >= first && id <= last;
+}
+
+/// Every sword shares one record, so a sword left lying stays while the blades in hand are fewer than the sword
+/// places still empty: a player who took one of a pair and left can still fill all three.
+bool swordsStillWanted(const System::Tarsel_ProfileManager& profile)
+{
+    int emptyPlaces = 0;
+    for (const PuzzleId place : {PuzzleId::MoonchildSarcophagus, PuzzleId::StatueOfTheSun, PuzzleId::DarknessAndLight})
+        emptyPlaces += profile.IsPuzzleSolved(place) ? 0 : 1;
+    const int inHand = profile.IsObjectAtInventory(ObjectId::Sword) ? profile.GetObjectCount(ObjectId::Sword) : 0;
+    return inHand < emptyPlaces;
 }
 
 }
@@ -84,9 +96,10 @@ engine::Routine Tarsel_PickableObject::CheckPickedObjects()
         collected = profile.CollectedPage(PageId);
     } else if (profile.CollectedObject(Id)) {
         // Orb halves and health strings lie in several places: each goes by its own record.
-        collected = !between(Id, ObjectId::OrbHalf1, ObjectId::HealthString)
-            || (HealthStringId >= 0 && profile.CollectedHString(HealthStringId))
-            || (OrbId >= 0 && profile.CollectedOrb(OrbId));
+        collected = Id == ObjectId::Sword ? !swordsStillWanted(profile)
+                                          : !between(Id, ObjectId::OrbHalf1, ObjectId::HealthString)
+                || (HealthStringId >= 0 && profile.CollectedHString(HealthStringId))
+                || (OrbId >= 0 && profile.CollectedOrb(OrbId));
     }
     if (collected)
         object().destroy();
