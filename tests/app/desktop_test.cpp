@@ -247,7 +247,21 @@ public:
     }
 
     /// The colour at a point of the screen now.
-    Colour at(int x, int y) const
+    Colour at(int x, int y) const { return rows(y, 1).at(x, 0); }
+
+    /// A band of whole rows of the screen as it is now.
+    struct Rows {
+        std::vector<unsigned char> bytes;
+        std::uint32_t bytesPerLine = 0;
+
+        Colour at(int x, int row) const
+        {
+            const unsigned char* pixel = bytes.data() + row * bytesPerLine + x * 4;
+            return {pixel[2], pixel[1], pixel[0]};
+        }
+    };
+
+    Rows rows(int first, int count) const
     {
         std::ifstream file(folder_.path() / "Xvfb_screen0", std::ios::binary);
         std::array<unsigned char, 100> header{};
@@ -257,12 +271,11 @@ public:
             return static_cast<std::uint32_t>(p[0] << 24 | p[1] << 16 | p[2] << 8 | p[3]);
         };
         const std::uint32_t headerSize = field(0);
-        const std::uint32_t bytesPerLine = field(12);
         const std::uint32_t colours = field(19);
-        file.seekg(headerSize + colours * 12 + y * bytesPerLine + x * 4);
-        std::array<unsigned char, 4> pixel{};
-        file.read(reinterpret_cast<char*>(pixel.data()), pixel.size());
-        return {pixel[2], pixel[1], pixel[0]};
+        Rows band{std::vector<unsigned char>(static_cast<std::size_t>(field(12)) * count), field(12)};
+        file.seekg(headerSize + colours * 12 + first * band.bytesPerLine);
+        file.read(reinterpret_cast<char*>(band.bytes.data()), static_cast<std::streamsize>(band.bytes.size()));
+        return band;
     }
 
     bool shows(const Mark& mark) const
@@ -351,10 +364,13 @@ protected:
         const auto dark = [](const Colour& c) { return c.red < 60 && c.green < 60 && c.blue < 60; };
         if (!dark(display.at(1056, 640)) || !dark(display.at(1236, 678)))
             return false;
+        constexpr int LabelTop = 648;
+        constexpr int LabelHeight = 22;
+        const VirtualDisplay::Rows label = display.rows(LabelTop, LabelHeight);
         int light = 0;
-        for (int y = 648; y < 670; ++y) {
+        for (int y = 0; y < LabelHeight; ++y) {
             for (int x = 1118; x < 1166; ++x) {
-                const Colour c = display.at(x, y);
+                const Colour c = label.at(x, y);
                 light += c.red > 170 && c.green > 170 && c.blue > 170;
             }
         }
@@ -490,14 +506,20 @@ constexpr int PadRight = 14;
 constexpr int PadLeftX = 0;
 constexpr int PadLeftY = 1;
 
+struct Stick {
+    float x = 0;
+    float y = 0;
+};
+
 /// How one kind of device plays the stretch from the first screen to the flashlight.
 struct Player {
     std::function<void()> confirmBrightness;
     std::function<void()> startNewGame;
     std::function<void()> offerSkip;
     std::function<void()> skip;
-    // Walks toward the nightstand, to +z and -x from the bedside, so that he faces the flashlight, or stops.
-    std::function<void(bool)> walkToNightstand;
+    // Pushes the stick, or its keys, toward a side of the view (x to the right, y away from the camera, at most 1
+    // long), or lets go at zero.
+    std::function<void(Stick)> walk;
     std::function<void()> interact;
     std::function<void()> acceptItem;
 };
@@ -515,10 +537,14 @@ protected:
             .startNewGame = [this] { clickAt(NewGameButton.first, NewGameButton.second); },
             .offerSkip = [this] { clickAt(640, 360); },
             .skip = [this] { clickAt(SkipButton.first, SkipButton.second); },
-            .walkToNightstand =
-                [this](bool walking) {
-                    device({walking ? "keydown" : "keyup", "a"});
-                    device({walking ? "keydown" : "keyup", "s"});
+            // The keys give eight directions.
+            .walk =
+                [this](Stick stick) {
+                    constexpr float Pushed = 0.38f;
+                    device({stick.x < -Pushed ? "keydown" : "keyup", "a"});
+                    device({stick.x > Pushed ? "keydown" : "keyup", "d"});
+                    device({stick.y < -Pushed ? "keydown" : "keyup", "s"});
+                    device({stick.y > Pushed ? "keydown" : "keyup", "w"});
                 },
             .interact = [this] { tap("e"); },
             .acceptItem = [this] { clickAt(ItemScreenOk.first, ItemScreenOk.second); }};
@@ -542,11 +568,11 @@ protected:
             // The offer comes by itself a moment into a cinematic.
             .offerSkip = [] {},
             .skip = [this] { padButton(PadSouth); },
-            .walkToNightstand =
-                [this](bool walking) {
-                    command(fmt::format("axis {} {}", PadLeftX, walking ? -32768 : 0));
+            .walk =
+                [this](Stick stick) {
+                    command(fmt::format("axis {} {}", PadLeftX, static_cast<int>(stick.x * 32767)));
                     // The library's stick counts down as positive.
-                    command(fmt::format("axis {} {}", PadLeftY, walking ? 32767 : 0));
+                    command(fmt::format("axis {} {}", PadLeftY, static_cast<int>(-stick.y * 32767)));
                 },
             .interact = [this] { padButton(PadWest); },
             .acceptItem = [this] { padButton(PadSouth); }};
@@ -558,19 +584,23 @@ protected:
             .startNewGame = [this] { touch(NewGameButton.first, NewGameButton.second); },
             .offerSkip = [this] { touch(640, 360); },
             .skip = [this] { touch(SkipButton.first, SkipButton.second); },
-            .walkToNightstand =
-                [this](bool walking) {
-                    const auto [x, y] = TouchStick;
-                    if (!walking) {
-                        command(fmt::format("finger up 7 {} {}", (x - 80.0f) / Width, (y + 80.0f) / Height));
+            // The finger lands on the stick's middle and slides out, toward the side, to near its rim.
+            .walk =
+                [this, held = Stick{}](Stick stick) mutable {
+                    constexpr float Reach = 80;
+                    const auto at = [](float share, float x, float y) {
+                        return fmt::format("{} {}", (static_cast<float>(TouchStick.first) + share * x) / Width,
+                            (static_cast<float>(TouchStick.second) - share * y) / Height);
+                    };
+                    if (stick.x == 0 && stick.y == 0) {
+                        command("finger up 7 " + at(Reach, held.x, held.y));
                         return;
                     }
-                    command(fmt::format(
-                        "finger down 7 {} {}", static_cast<float>(x) / Width, static_cast<float>(y) / Height));
+                    held = stick;
+                    command("finger down 7 " + at(0, 0, 0));
                     for (int step = 1; step <= 4; ++step) {
                         std::this_thread::sleep_for(50ms);
-                        command(fmt::format(
-                            "finger move 7 {} {}", (x - 20.0f * step) / Width, (y + 20.0f * step) / Height));
+                        command("finger move 7 " + at(Reach * static_cast<float>(step) / 4, stick.x, stick.y));
                     }
                 },
             .interact = [this] { touch(TouchInteract.first, TouchInteract.second, 8); },
@@ -602,9 +632,10 @@ protected:
             // A shot offers its skip at the player's input, and by itself a moment into it. An offer taken while a
             // slow machine still holds the pointer captured is lost, and an offer hides by itself after a while: so
             // the offer is asked for again until a skip begins the next scene's loading. That comes at once, and
-            // before the shot could have ended by itself: the car's ends five seconds after it shows.
-            constexpr Clock::duration AskWithin = 3s;
-            constexpr Clock::duration SkipWithin = 4s;
+            // before the shot could have ended by itself: the car's ends 5.2 seconds after it shows, and later on a
+            // slow machine.
+            constexpr Clock::duration AskWithin = 3500ms;
+            constexpr Clock::duration SkipWithin = 4800ms;
             bool skipped = false;
             while (!skipped && Clock::now() - shown < AskWithin && game->running()) {
                 if (!skipOffered()) {
@@ -625,19 +656,54 @@ protected:
         }
     }
 
+    /// The way to the flashlight on the nightstand: toward its bright yellow body where the view shows it, and else
+    /// toward the nightstand from the bedside, back and to the left. The camera looks over his right shoulder, so
+    /// that a flashlight low in the view lies between him and the camera.
+    Stick towardTheFlashlight() const
+    {
+        constexpr int PlayerColumn = 750;
+        constexpr float Aside = 300; ///< pixels from his column at which he walks straight to the side
+        constexpr int Horizon = 420;
+        constexpr float Ahead = 0.8f;
+        constexpr int Step = 4;
+        const VirtualDisplay::Rows screen = display.rows(0, Height);
+        float x = 0;
+        float y = 0;
+        int seen = 0;
+        for (int row = 0; row < Height; row += Step) {
+            for (int column = 0; column < Width; column += Step) {
+                const Colour c = screen.at(column, row);
+                if (c.red > 220 && c.green > 220 && c.blue > 50 && c.blue < 140) {
+                    x += static_cast<float>(column);
+                    y += static_cast<float>(row);
+                    ++seen;
+                }
+            }
+        }
+        constexpr int EnoughToSee = 4;
+        if (seen < EnoughToSee)
+            return {-0.7071f, -0.7071f};
+        const float right = std::clamp((x / static_cast<float>(seen) - PlayerColumn) / Aside, -1.0f, 1.0f);
+        const float away = y / static_cast<float>(seen) > Horizon ? -Ahead : Ahead;
+        const float length = std::hypot(right, away);
+        return {right / length, away / length};
+    }
+
     /// Out of bed and to the flashlight's item screen, and past it back into play.
     void takeTheFlashlight(const Player& player)
     {
         // In the house the player lies in bed until the waking ends; the first step gets him up. He walks on toward
         // the nightstand and reaches for the flashlight until it is his: the item screen counts once it stays.
         ASSERT_FALSE(display.showsAll(FlashlightTaken));
-        // Short steps, each followed by a reach, keep him within the flashlight's reach on a slow machine too.
+        // Short steps, each followed by a reach, keep him within the flashlight's reach on a slow machine too. Each
+        // step goes toward the flashlight where the view shows it: how he stands up and how the camera follows him
+        // differ from run to run, and a walk that is always the same passes it by now and then.
         const Clock::time_point deadline = Clock::now() + 60s;
         bool taken = false;
         while (!taken && Clock::now() < deadline && game->running()) {
-            player.walkToNightstand(true);
+            player.walk(towardTheFlashlight());
             std::this_thread::sleep_for(250ms);
-            player.walkToNightstand(false);
+            player.walk({});
             player.interact();
             taken = waitFor(FlashlightTaken, 700ms);
         }
