@@ -76,6 +76,12 @@ FrameMeter measureAfterWarming(engine::Engine& game, int warmFrames, int measure
     return meter;
 }
 
+void printFrameCosts(const FrameMeter& meter)
+{
+    fmt::print("frame_ms_p50: {:.3f}\nframe_ms_max: {:.3f}\n", meter.milliseconds(0.5), meter.milliseconds(1));
+    fmt::print("allocations_per_frame p50 {} and most {}\n", meter.allocations(0.5), meter.allocations(1));
+}
+
 double peakMemoryMegabytes()
 {
     rusage usage{};

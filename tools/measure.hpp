@@ -26,6 +26,9 @@ private:
 /// Runs the warming frames unmeasured, then measures as many more of the given length.
 FrameMeter measureAfterWarming(engine::Engine& game, int warmFrames, int measuredFrames, double seconds = 1.0 / 60);
 
+/// Prints the median and the worst frame's milliseconds, then the median and the most allocations a frame.
+void printFrameCosts(const FrameMeter& meter);
+
 double peakMemoryMegabytes();
 
 }

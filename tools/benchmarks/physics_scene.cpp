@@ -3,8 +3,7 @@
 #include "engine/app/engine.hpp"
 #include "engine/app/temporary_folder.hpp"
 #include "engine/content/registry.hpp"
-#include "engine/physics/physics.hpp"
-#include "engine/scene/scenes.hpp"
+#include "tools/benchmarks/boxes.hpp"
 #include "tools/measure.hpp"
 
 #include <fstream>
@@ -12,6 +11,7 @@
 namespace {
 
 using namespace engine;
+using tools::box;
 
 constexpr int Crates = 200;
 constexpr int Volumes = 50;
@@ -59,12 +59,6 @@ int main()
     types.add<Visitor, Walker, Listener>();
     Engine game(environment, types);
 
-    const auto box = [](const std::string& name, Vec3 at, Vec3 size) {
-        const Ref<Object> object = createObject(name);
-        object->setPosition(at);
-        object->add<BoxCollider>([&](BoxCollider& collider) { collider.setSize(size); });
-        return object;
-    };
     box("Floor", {0, -0.5f, 0}, {60, 1, 60});
     box("Step", {0, 0.1f, 10}, {20, 0.2f, 6});
     for (int i = 0; i < Crates; ++i) {
@@ -100,7 +94,6 @@ int main()
     const tools::FrameMeter meter = tools::measureAfterWarming(game, WarmFrames, MeasuredFrames);
 
     fmt::print("{} crates, {} trigger volumes, {} visitors, {} walkers\n", Crates, Volumes, Visitors, Walkers);
-    fmt::print("frame_ms_p50: {:.3f}\nframe_ms_max: {:.3f}\n", meter.milliseconds(0.5), meter.milliseconds(1));
-    fmt::print("allocations_per_frame p50 {} and most {}\n", meter.allocations(0.5), meter.allocations(1));
+    tools::printFrameCosts(meter);
     return meter.allocations(1) == 0 ? 0 : 1;
 }

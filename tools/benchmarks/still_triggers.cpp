@@ -3,8 +3,7 @@
 #include "engine/app/engine.hpp"
 #include "engine/app/temporary_folder.hpp"
 #include "engine/content/registry.hpp"
-#include "engine/physics/physics.hpp"
-#include "engine/scene/scenes.hpp"
+#include "tools/benchmarks/boxes.hpp"
 #include "tools/measure.hpp"
 
 #include <fstream>
@@ -12,6 +11,7 @@
 namespace {
 
 using namespace engine;
+using tools::box;
 
 constexpr int Rooms = 40;
 constexpr int VolumesPerRoom = 6;
@@ -48,12 +48,6 @@ int main()
     types.add<Visitor, Listener>();
     Engine game(environment, types);
 
-    const auto box = [](const std::string& name, Vec3 at, Vec3 size) {
-        const Ref<Object> object = createObject(name);
-        object->setPosition(at);
-        object->add<BoxCollider>([&](BoxCollider& collider) { collider.setSize(size); });
-        return object;
-    };
     for (int room = 0; room < Rooms; ++room) {
         const float x = static_cast<float>(room) * RoomSize;
         box(fmt::format("Floor{}", room), {x, -0.1f, 0}, {RoomSize, 0.2f, RoomSize});
@@ -75,7 +69,6 @@ int main()
     const tools::FrameMeter meter = tools::measureAfterWarming(game, WarmFrames, MeasuredFrames);
 
     fmt::print("{} rooms of {} still trigger volumes on still floors and walls, one visitor\n", Rooms, VolumesPerRoom);
-    fmt::print("frame_ms_p50: {:.3f}\nframe_ms_max: {:.3f}\n", meter.milliseconds(0.5), meter.milliseconds(1));
-    fmt::print("allocations_per_frame p50 {} and most {}\n", meter.allocations(0.5), meter.allocations(1));
+    tools::printFrameCosts(meter);
     return 0;
 }
